@@ -1,0 +1,128 @@
+#include "common/Cp1250.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace duvo {
+
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0xFF; 0 where the code page has none.
+constexpr std::uint16_t kHigh[128] = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, 0x0000, 0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; an invalid byte decodes as itself
+// replaced by U+FFFD so it never maps onto a real character.
+std::uint32_t nextCodePoint(const std::string& text, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char b = byte(i);
+    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    std::uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+char toCp1250(std::uint32_t cp) {
+    if (cp < 0x80) {
+        return static_cast<char>(cp);
+    }
+    const auto* found = std::find(std::begin(kHigh), std::end(kHigh), cp);
+    if (cp == 0 || found == std::end(kHigh)) {
+        return '?';
+    }
+    return static_cast<char>(0x80 + (found - std::begin(kHigh)));
+}
+
+}  // namespace
+
+std::string cp1250ToUtf8(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        std::uint32_t cp = b < 0x80 ? b : kHigh[b - 0x80];
+        appendUtf8(out, cp == 0 && b != 0 ? '?' : cp);
+    }
+    return out;
+}
+
+std::string utf8ToCp1250(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        out += toCp1250(nextCodePoint(text, i));
+    }
+    return out;
+}
+
+std::string readCell(const char* cell, std::size_t width) {
+    const void* nul = std::memchr(cell, '\0', width);
+    std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - cell) : width;
+    return cp1250ToUtf8(std::string(cell, len));
+}
+
+void writeCell(char* cell, std::size_t width, const std::string& text) {
+    if (width == 0) {
+        return;
+    }
+    std::string bytes = utf8ToCp1250(text);
+    std::size_t len = std::min(bytes.size(), width - 1);
+    std::memcpy(cell, bytes.data(), len);
+    std::memset(cell + len, 0, width - len);
+}
+
+std::string fitCell(const std::string& text, std::size_t width) {
+    if (width == 0) {
+        return {};
+    }
+    std::string bytes = utf8ToCp1250(text);
+    if (bytes.size() > width - 1) {
+        bytes.resize(width - 1);
+    }
+    return cp1250ToUtf8(bytes);
+}
+
+std::size_t charCount(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        nextCodePoint(text, i);
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace duvo

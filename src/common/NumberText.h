@@ -1,0 +1,25 @@
+#pragma once
+// Numbers as the program shows and reads them: decimal comma, the general
+// format with up to 15 significant digits. Independent of the process locale.
+
+#include <stdexcept>
+#include <string>
+
+#include "common/Precision.h"
+
+namespace duvo {
+
+// A text that is not a number: "'%s' is not a valid floating point value".
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+X StrToFloat(const std::string& text);
+
+// Like StrToFloat, but says whether the text is a number instead of failing.
+bool TryStrToFloat(const std::string& text, X& value);
+
+std::string FloatToStr(X value);
+
+}  // namespace duvo
