@@ -1,0 +1,70 @@
+#include "catalogue/CatalogueLists.h"
+
+namespace duvo {
+
+template <CatalogueRecord Rec>
+std::size_t inUseCount(const CatalogueImage<Rec>& image) {
+    std::size_t n = 0;
+    while (n < image.kRecords && isInUse(image[n])) {
+        ++n;
+    }
+    return n;
+}
+
+template <CatalogueRecord Rec>
+std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const std::string& key) {
+    std::size_t n = inUseCount(image);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (recordName(image[i]) == key) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+template <CatalogueRecord Rec>
+std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column) {
+    std::vector<std::string> entries;
+    for (const auto& row : record.rows) {
+        if (cellEmpty(row, column)) {
+            break;
+        }
+        entries.push_back(cellText(row, column));
+    }
+    return entries;
+}
+
+template <CatalogueRecord Rec>
+std::vector<std::string> namesInUse(const CatalogueImage<Rec>& image) {
+    std::vector<std::string> names;
+    std::size_t n = inUseCount(image);
+    for (std::size_t i = 0; i < n; ++i) {
+        names.push_back(recordName(image[i]));
+    }
+    return names;
+}
+
+template <CatalogueRecord Rec>
+std::vector<std::string> namesOfAllRecords(const CatalogueImage<Rec>& image) {
+    std::vector<std::string> names;
+    for (const Rec& record : image) {
+        if (isInUse(record)) {
+            names.push_back(recordName(record));
+        }
+    }
+    return names;
+}
+
+template std::size_t inUseCount(const CatalogueImage<ZaworRec>&);
+template std::optional<std::size_t> recordByName(const CatalogueImage<ZaworRec>&, const std::string&);
+template std::vector<std::string> columnEntries(const ZaworRec&, ZaworRec::Row::Column);
+template std::vector<std::string> namesInUse(const CatalogueImage<ZaworRec>&);
+template std::vector<std::string> namesOfAllRecords(const CatalogueImage<ZaworRec>&);
+
+template std::size_t inUseCount(const CatalogueImage<SilownikRec>&);
+template std::optional<std::size_t> recordByName(const CatalogueImage<SilownikRec>&, const std::string&);
+template std::vector<std::string> columnEntries(const SilownikRec&, SilownikRec::Row::Column);
+template std::vector<std::string> namesInUse(const CatalogueImage<SilownikRec>&);
+template std::vector<std::string> namesOfAllRecords(const CatalogueImage<SilownikRec>&);
+
+}  // namespace duvo

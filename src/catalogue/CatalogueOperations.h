@@ -1,0 +1,36 @@
+#pragma once
+// The operations that change a catalogue file, each run through the image of
+// the window that starts it: read the file into the image, change the image,
+// write it whole. Afterwards the image holds what the file holds; when the
+// write fails, that is the content as read, and the file is unchanged.
+//
+// Only an append goes on when the file is missing, and so creates it. When a
+// file that exists cannot be read, nothing is written: a file is never
+// overwritten from an image older than itself.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueEdits.h"
+
+namespace duvo {
+
+ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry);
+ChangeResult appendSilownik(const std::filesystem::path& file, SilownikiImage& image,
+                            const SilownikEntry& entry);
+
+template <CatalogueRecord Rec>
+ChangeResult deleteRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
+                          const std::string& key);
+
+template <CatalogueRecord Rec>
+ChangeResult rewriteColumn(const std::filesystem::path& file, CatalogueImage<Rec>& image,
+                           const std::string& key, typename Rec::Row::Column column,
+                           const std::vector<std::string>& entries);
+
+template <CatalogueRecord Rec>
+ChangeResult renameRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
+                          const std::string& key, const std::string& newName);
+
+}  // namespace duvo

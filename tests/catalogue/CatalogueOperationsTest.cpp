@@ -1,0 +1,240 @@
+#include "catalogue/CatalogueOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueFiles.h"
+#include "catalogue/CatalogueLists.h"
+#include "common/InstallFolder.h"
+#include "support/CatalogueFixtures.h"
+#include "support/FileFaults.h"
+#include "support/TempFolder.h"
+
+namespace duvo {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class CatalogueOperations : public ::testing::Test {
+protected:
+    CatalogueOperations() { fs::create_directory(includeFolder(folder.path())); }
+
+    fs::path zawory() const { return zaworyPath(folder.path()); }
+    fs::path silowniki() const { return silownikiPath(folder.path()); }
+
+    template <class Image>
+    Image fileImage(const fs::path& file) const {
+        Image image;
+        EXPECT_EQ(readCatalogue(file, image), ReadStatus::ok);
+        return image;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(CatalogueOperations, TheFirstAppendCreatesAWholeFileWithTheNewTypeInRecordZero) {
+    ZaworyImage image;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(appendZawor(zawory(), image, test::zaworEntry(42)), ChangeResult::done);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open output file.\n");
+    EXPECT_EQ(fs::file_size(zawory()), 1'500'000u);
+    ZaworyImage expected;
+    appendTo(expected, test::zaworEntry(42));
+    EXPECT_EQ(fileImage<ZaworyImage>(zawory()), expected);
+    EXPECT_EQ(image, expected);
+
+    SilownikiImage actuators;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(appendSilownik(silowniki(), actuators, test::silownikEntry(1)), ChangeResult::done);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::file_size(silowniki()), 675'000u);
+    EXPECT_EQ(namesOfAllRecords(fileImage<SilownikiImage>(silowniki())), Strings{"S1"});
+}
+
+TEST_F(CatalogueOperations, AnAppendFillsRecordNOfTheFileAsItIsNow) {
+    test::writeFileBytes(zawory(), test::imageBytes(test::zaworyWith(7)));
+    // The window's image is older than the file.
+    ZaworyImage stale = test::zaworyWith(2);
+    ASSERT_EQ(appendZawor(zawory(), stale, test::zaworEntry(77)), ChangeResult::done);
+    EXPECT_EQ(fs::file_size(zawory()), 1'500'000u);
+    ZaworyImage file = fileImage<ZaworyImage>(zawory());
+    EXPECT_EQ(inUseCount(file), 8u);
+    EXPECT_EQ(recordName(file[7]), "Z77");
+    EXPECT_EQ(stale, file);
+}
+
+TEST_F(CatalogueOperations, AFullCatalogueTakesNoAppendAndKeepsItsFile) {
+    std::string full = test::imageBytes(test::silownikiWith(300, 1));
+    test::writeFileBytes(silowniki(), full);
+    SilownikiImage image;
+    EXPECT_EQ(appendSilownik(silowniki(), image, test::silownikEntry(300)), ChangeResult::full);
+    EXPECT_EQ(test::readFileBytes(silowniki()), full);
+}
+
+TEST_F(CatalogueOperations, DeleteRewriteAndRenameChangeTheFile) {
+    ZaworyImage stored = test::zaworyWith(4);
+    setCellText(stored[3].rows[0], ZaworColumn::nazwa, "Z1");
+    test::writeFileBytes(zawory(), test::imageBytes(stored));
+    ZaworyImage image;
+
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z1", ZaworColumn::rodzaj, {"Kątowy"}), ChangeResult::done);
+    ZaworyImage file = fileImage<ZaworyImage>(zawory());
+    EXPECT_EQ(columnEntries(file[1], ZaworColumn::rodzaj), Strings{"Kątowy"});
+    EXPECT_EQ(columnEntries(file[3], ZaworColumn::rodzaj), Strings{"Kątowy"});
+    EXPECT_EQ(image, file);
+
+    ASSERT_EQ(renameRecord(zawory(), image, "Z1", "Z-jeden"), ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<ZaworyImage>(zawory())), (Strings{"Z0", "Z-jeden", "Z2", "Z-jeden"}));
+
+    ASSERT_EQ(deleteRecord(zawory(), image, "Z-jeden"), ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<ZaworyImage>(zawory())), (Strings{"Z0", "Z-jeden", "Z2"}));
+    EXPECT_EQ(fs::file_size(zawory()), 1'500'000u);
+
+    // Nothing to change: the file is not touched.
+    std::string before = test::readFileBytes(zawory());
+    EXPECT_EQ(deleteRecord(zawory(), image, "Z9"), ChangeResult::notFound);
+    EXPECT_EQ(rewriteColumn(zawory(), image, "Z9", ZaworColumn::kvs, {"1"}), ChangeResult::notFound);
+    EXPECT_EQ(renameRecord(zawory(), image, "Z0", ""), ChangeResult::emptyName);
+    EXPECT_EQ(test::readFileBytes(zawory()), before);
+}
+
+TEST_F(CatalogueOperations, AnActuatorRenamedOrDeletedStaysNamedInTheValves) {
+    ZaworEntry valve = test::zaworEntry(1);
+    valve.silownik = {"S0", "S1"};
+    ZaworyImage valves;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(appendZawor(zawory(), valves, valve), ChangeResult::done);
+    testing::internal::GetCapturedStderr();
+    test::writeFileBytes(silowniki(), test::imageBytes(test::silownikiWith(2)));
+    std::string valveFile = test::readFileBytes(zawory());
+
+    SilownikiImage actuators;
+    ASSERT_EQ(renameRecord(silowniki(), actuators, "S0", "S-zero"), ChangeResult::done);
+    ASSERT_EQ(deleteRecord(silowniki(), actuators, "S1"), ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), Strings{"S-zero"});
+    EXPECT_EQ(test::readFileBytes(zawory()), valveFile);
+    EXPECT_EQ(columnEntries(fileImage<ZaworyImage>(zawory())[0], ZaworColumn::silownik),
+              (Strings{"S0", "S1"}));
+}
+
+TEST_F(CatalogueOperations, TwoWindowsChangingOneFileLoseNoRecord) {
+    test::writeFileBytes(silowniki(), test::imageBytes(test::silownikiWith(5)));
+    SilownikiImage catalogueWindow = fileImage<SilownikiImage>(silowniki());
+    SilownikiImage addWindow = fileImage<SilownikiImage>(silowniki());
+
+    ASSERT_EQ(deleteRecord(silowniki(), catalogueWindow, "S1"), ChangeResult::done);
+    ASSERT_EQ(appendSilownik(silowniki(), addWindow, test::silownikEntry(9)), ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), (Strings{"S0", "S4", "S2", "S3", "S9"}));
+}
+
+// Every operation, run on a file that it cannot read.
+struct Operation {
+    const char* name;
+    std::function<ChangeResult(const fs::path&, ZaworyImage&)> run;
+};
+
+const Operation kOperations[] = {
+    {"append", [](const fs::path& f, ZaworyImage& im) { return appendZawor(f, im, test::zaworEntry(9)); }},
+    {"delete", [](const fs::path& f, ZaworyImage& im) { return deleteRecord(f, im, "Z0"); }},
+    {"column rewrite",
+     [](const fs::path& f, ZaworyImage& im) { return rewriteColumn(f, im, "Z0", ZaworColumn::kvs, {"1"}); }},
+    {"rename", [](const fs::path& f, ZaworyImage& im) { return renameRecord(f, im, "Z0", "Nowa"); }},
+};
+
+TEST_F(CatalogueOperations, AFileThatExistsButCannotBeReadIsNeverOverwritten) {
+    struct Place {
+        const char* name;
+        void (*make)(const fs::path&);
+    };
+    const Place places[] = {
+        {"folder in its place", [](const fs::path& f) { fs::create_directory(f); }},
+        {"link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+    };
+    for (const Place& place : places) {
+        for (const Operation& op : kOperations) {
+            SCOPED_TRACE(std::string(place.name) + ", " + op.name);
+            test::TempFolder install;
+            fs::path f = install.path() / "Zawory.tab";
+            place.make(f);
+            fs::file_type kind = fs::symlink_status(f).type();
+            ZaworyImage image = test::zaworyWith(3);
+            ZaworyImage before = image;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(op.run(f, image), ChangeResult::readFailed);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open output file.\n");
+            EXPECT_EQ(image, before);
+            EXPECT_EQ(fs::symlink_status(f).type(), kind);
+            EXPECT_EQ(std::distance(fs::directory_iterator(install.path()), fs::directory_iterator()), 1);
+        }
+    }
+}
+
+TEST_F(CatalogueOperations, AnUnreadableFileStopsEveryOperation) {
+    std::string old = test::imageBytes(test::zaworyWith(3));
+    for (const Operation& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        test::TempFolder install;
+        fs::path f = install.path() / "Zawory.tab";
+        test::writeFileBytes(f, old);
+        fs::permissions(f, fs::perms::owner_write);
+        int status = test::runAsOwnerOf(install.path(), [&] {
+            ZaworyImage image = test::zaworyWith(2);
+            testing::internal::CaptureStderr();
+            ChangeResult result = op.run(f, image);
+            bool told = testing::internal::GetCapturedStderr() == "Cannot open output file.\n";
+            return result == ChangeResult::readFailed && told && image == test::zaworyWith(2) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+        fs::permissions(f, fs::perms::owner_read);
+        EXPECT_EQ(test::readFileBytes(f), old);
+    }
+}
+
+TEST_F(CatalogueOperations, OnlyTheAppendGoesOnWhenTheFileIsMissing) {
+    for (const Operation& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        test::TempFolder install;
+        fs::path f = install.path() / "Zawory.tab";
+        ZaworyImage image = test::zaworyWith(3);
+        testing::internal::CaptureStderr();
+        ChangeResult result = op.run(f, image);
+        testing::internal::GetCapturedStderr();
+        if (std::string(op.name) == "append") {
+            // The image the window held is what the new file starts from.
+            EXPECT_EQ(result, ChangeResult::done);
+            EXPECT_EQ(namesInUse(fileImage<ZaworyImage>(f)), (Strings{"Z0", "Z1", "Z2", "Z9"}));
+        } else {
+            EXPECT_EQ(result, ChangeResult::readFailed);
+            EXPECT_FALSE(fs::exists(f));
+        }
+    }
+}
+
+TEST_F(CatalogueOperations, AFailedWriteLeavesTheFileAndTheImageHoldsWhatWasRead) {
+    std::string old = test::imageBytes(test::zaworyWith(3, 50));
+    for (const Operation& op : kOperations) {
+        SCOPED_TRACE(op.name);
+        test::writeFileBytes(zawory(), old);
+        ZaworyImage image;
+        ChangeResult result;
+        {
+            test::FileSizeLimit limit(50'000);
+            testing::internal::CaptureStderr();
+            result = op.run(zawory(), image);
+            testing::internal::GetCapturedStderr();
+        }
+        EXPECT_EQ(result, ChangeResult::writeFailed);
+        EXPECT_EQ(test::readFileBytes(zawory()), old);
+        EXPECT_EQ(test::imageBytes(image), old);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(includeFolder(folder.path())), fs::directory_iterator()), 1);
+    }
+}
+
+}  // namespace
+}  // namespace duvo
