@@ -16,9 +16,11 @@ struct Directory {
     std::vector<TDataLink*> waiting;
 };
 
+// Never destroyed: links in windows that outlive static destruction still
+// leave it on their way out.
 Directory& directory() {
-    static Directory d;
-    return d;
+    static Directory* d = new Directory;
+    return *d;
 }
 
 void stopWaiting(TDataLink* link) {

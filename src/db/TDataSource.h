@@ -16,7 +16,6 @@
 namespace duvo {
 
 class TDataLink;
-class TField;
 
 class TDataSource {
 public:

@@ -181,7 +181,7 @@ TEST_F(LiquidsTable, LocateMakesTheFirstMatchingRowCurrent) {
         EXPECT_EQ(table.Locate(c.field, c.value), c.found);
         EXPECT_EQ(table.RecNo(), c.recNo);
     }
-    EXPECT_THROW(table.Locate("Nazwa", std::string("Woda")), EDatabaseError);
+    EXPECT_THROW(table.Locate("Nazwa", "Woda"), EDatabaseError);
 }
 
 TEST_F(LiquidsTable, APostedEditIsInTheFileAndACancelledOneIsNot) {
