@@ -1,0 +1,136 @@
+#include "db/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include "db/DatabaseErrors.h"
+
+namespace duvo {
+
+namespace {
+
+// Another program (an editor of the table file) may hold a lock for a moment.
+constexpr int kBusyTimeoutMs = 1000;
+
+[[noreturn]] void fail(sqlite3* db) {
+    throw EDatabaseError(db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+}  // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+        fail(db_);
+    }
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(stmt_);
+}
+
+void SqliteStatement::bind(int index, const FieldValue& value) {
+    int rc = SQLITE_OK;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else if (const auto* number = std::get_if<X>(&value)) {
+        rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*number));
+    } else {
+        rc = sqlite3_bind_null(stmt_, index);
+    }
+    if (rc != SQLITE_OK) {
+        fail(db_);
+    }
+}
+
+void SqliteStatement::bind(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK) {
+        fail(db_);
+    }
+}
+
+bool SqliteStatement::step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    // The statement's own message: step reports the constraint that failed.
+    std::string message = sqlite3_errmsg(db_);
+    sqlite3_reset(stmt_);
+    throw EDatabaseError(message);
+}
+
+bool SqliteStatement::columnIsNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+bool SqliteStatement::columnIsNumber(int column) const {
+    int type = sqlite3_column_type(stmt_, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+std::string SqliteStatement::columnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    int size = sqlite3_column_bytes(stmt_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+X SqliteStatement::columnNumber(int column) const {
+    if (sqlite3_column_type(stmt_, column) == SQLITE_INTEGER) {
+        return static_cast<X>(sqlite3_column_int64(stmt_, column));
+    }
+    return static_cast<X>(sqlite3_column_double(stmt_, column));
+}
+
+std::int64_t SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) {
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw EDatabaseError(message);
+    }
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+}
+
+SqliteDb::~SqliteDb() {
+    sqlite3_close(db_);
+}
+
+void SqliteDb::exec(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw EDatabaseError(message);
+    }
+}
+
+SqliteStatement SqliteDb::prepare(const std::string& sql) {
+    return SqliteStatement(db_, sql);
+}
+
+std::int64_t SqliteDb::lastInsertRowid() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+
+int SqliteDb::changes() const {
+    return sqlite3_changes(db_);
+}
+
+std::string quoteIdentifier(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+}  // namespace duvo

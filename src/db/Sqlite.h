@@ -1,0 +1,61 @@
+#pragma once
+// A thin owner of an SQLite connection and its statements. Every failure is an
+// EDatabaseError with SQLite's own message.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "db/FieldValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace duvo {
+
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const std::string& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters count from 1. A number goes in as a double, NULL as NULL.
+    void bind(int index, const FieldValue& value);
+    void bind(int index, std::int64_t value);
+
+    // True while a row is there to read.
+    bool step();
+
+    bool columnIsNull(int column) const;
+    bool columnIsNumber(int column) const;
+    std::string columnText(int column) const;
+    X columnNumber(int column) const;
+    std::int64_t columnInt64(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+class SqliteDb {
+public:
+    // An existing file, opened for reading and writing; `create` makes it when missing.
+    SqliteDb(const std::filesystem::path& file, bool create);
+    ~SqliteDb();
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    void exec(const std::string& sql);
+    SqliteStatement prepare(const std::string& sql);
+    std::int64_t lastInsertRowid() const;
+    int changes() const;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A name as an SQL identifier: "Wsp. Fl" -> "\"Wsp. Fl\"".
+std::string quoteIdentifier(const std::string& name);
+
+}  // namespace duvo

@@ -1,0 +1,23 @@
+#include "db/TableFiles.h"
+
+#include "db/Sqlite.h"
+
+namespace duvo::test {
+
+void makeTableFile(const std::filesystem::path& folder, const std::string& file, const std::string& sql) {
+    SqliteDb db(folder / file, true);
+    db.exec(sql);
+}
+
+void makeLiquids(const std::filesystem::path& folder) {
+    makeTableFile(folder, "Ciecze.db", R"(
+        CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
+            "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10), "Cos" DECIMAL(32,10), "Cos1" DECIMAL(32,10));
+        INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004, 2.34, 22120);
+        INSERT INTO "Ciecze" VALUES ('Etanol', 20, 789.3, 1.51, 5.87, 6148);
+        INSERT INTO "Ciecze" VALUES ('Woda', 80, 971.8, 0.365, 47.4, 22120);
+        INSERT INTO "Ciecze" ("Nazwa Cieczy") VALUES ('Olej');
+    )");
+}
+
+}  // namespace duvo::test

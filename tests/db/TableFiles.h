@@ -1,0 +1,17 @@
+#pragma once
+// Table files for tests, made from SQL text in a temporary folder.
+
+#include <filesystem>
+#include <string>
+
+namespace duvo::test {
+
+// Runs `sql` in a new SQLite file `folder/file`.
+void makeTableFile(const std::filesystem::path& folder, const std::string& file, const std::string& sql);
+
+// A liquids table "Ciecze.db" in `folder`, rows in this order:
+//   Woda 20 998,2 1,004 2,34 22120; Etanol 20 789,3 1,51 5,87 6148;
+//   Woda 80 971,8 0,365 47,4 22120; Olej (all numbers NULL).
+void makeLiquids(const std::filesystem::path& folder);
+
+}  // namespace duvo::test
