@@ -239,7 +239,7 @@ private:
 
 }  // namespace
 
-void liczFF(ZmienneObliczen& z) {
+void computeFF(ZmienneObliczen& z) {
     X root = m_sqrt(st64(fdiv(z.pv, z.pc)));
     z.FF = st32(fsub((X)0.96, fmul((X)0.28, root)));
 }

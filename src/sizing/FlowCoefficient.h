@@ -13,7 +13,7 @@
 namespace duvo {
 
 // The liquid critical pressure ratio factor FF from pv and pc.
-void liczFF(ZmienneObliczen& z);
+void computeFF(ZmienneObliczen& z);
 
 struct FlowCoefficientResult {
     // The state's Kv edit as the step leaves it; empty means cleared. Filled as

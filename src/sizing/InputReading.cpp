@@ -49,7 +49,7 @@ void readLiquidProperties(ZmienneObliczen& z, const LiquidPropertyTexts& in) {
     z.nu = st32(StrToFloat(in.nu));
     z.nu = st32(fmul(1e-6L, z.nu));
     z.pc = st32(StrToFloat(in.pc));
-    liczFF(z);
+    computeFF(z);
 }
 
 }  // namespace duvo

@@ -114,7 +114,7 @@ void waterProperties(ZmienneObliczen& z, WaterPropertyTexts& out) {
         throw FpFailure("Temperature below the range of the vapour pressure formula");
     }
     vapourPressure(z, out);
-    liczFF(z);
+    computeFF(z);
     density(z, out);
     viscosity(z, out);
 }

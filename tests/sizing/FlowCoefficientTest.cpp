@@ -45,7 +45,7 @@ ZmienneObliczen setUp(Tab tab, const Medium& m) {
         z.pv = m.pv;
         z.pc = m.pc;
         z.nu = st32(fmul(1e-6L, m.nuMicro));
-        liczFF(z);
+        computeFF(z);
     }
     return z;
 }
@@ -295,7 +295,7 @@ TEST(FlowCoefficientFailures, NaNsAndZeroDivisorsEndTheStep) {
     ZmienneObliczen z;
     z.pv = 10;
     z.pc = -3000;
-    liczFF(z);
+    computeFF(z);
     ASSERT_EQ(reports.texts, std::vector<std::string>{"sqrt: DOMAIN error"});
     z.p1 = 500;
     z.p2 = 300;
@@ -306,7 +306,7 @@ TEST(FlowCoefficientFailures, NaNsAndZeroDivisorsEndTheStep) {
     EXPECT_THROW(flowCoefficient(z, Tab::OtherLiquids, State::Nominal, false, out), FpFailure);
 
     z.pc = 0;
-    EXPECT_THROW(liczFF(z), FpFailure);
+    EXPECT_THROW(computeFF(z), FpFailure);
 }
 
 }  // namespace
