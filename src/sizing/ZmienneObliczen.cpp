@@ -1,0 +1,7 @@
+#include "sizing/ZmienneObliczen.h"
+
+namespace duvo {
+
+ZmienneObliczen Zmienne;
+
+}  // namespace duvo

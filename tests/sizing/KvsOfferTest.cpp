@@ -1,0 +1,117 @@
+#include "sizing/KvsOffer.h"
+
+#include <gtest/gtest.h>
+
+#include "common/NumberText.h"
+
+namespace duvo {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The worked example: the first valve lists 0,4; 1; 2,5, the second 1,6; 4.
+const std::vector<ValveKvsRecord> kTwoValves = {
+    {"V1", {"15", "100", "20"}, {"0,4", "1", "2,5"}},
+    {"V2", {"25", "32"}, {"1,6", "4"}},
+};
+
+KvsOffer offer(const std::vector<ValveKvsRecord>& records, Tab tab, const char* kv) {
+    KvsOffer out;
+    offerKvs(records, tab, kv, out);
+    return out;
+}
+
+TEST(KvsOffer, BuildsTheSameListOnBothTabs) {
+    for (Tab tab : {Tab::Water, Tab::OtherLiquids}) {
+        KvsOffer out = offer(kTwoValves, tab, "2,3");
+        EXPECT_EQ(out.kvsItems, (Texts{"", "0,4", "1", "1,6", "2,5", "4"}));
+        EXPECT_EQ(out.catalogueTexts, (Texts{"0,4", "1", "2,5", "1,6", "4", ""}));
+    }
+}
+
+struct ChoiceCase {
+    const char* name;
+    Tab tab;
+    std::vector<ValveKvsRecord> records;
+    const char* kv;
+    int selected;
+    bool found;
+    bool labelsReset;
+    Texts diameters;
+};
+
+const std::vector<ValveKvsRecord> kLarge = {{"V", {"150"}, {"160", "250"}}};
+
+const ChoiceCase kChoices[] = {
+    {"next above", Tab::Water, kTwoValves, "2,3", 4, true, true, {"15", "100", "20"}},
+    {"equal to a catalogue value", Tab::Water, kTwoValves, "2,5", 5, true, true, {"25", "32"}},
+    // Nothing above Kv: the water tab selects the empty item, the other keeps none.
+    {"above every value, water", Tab::Water, kTwoValves, "4", 0, false, true, {}},
+    {"above every value, other liquids", Tab::OtherLiquids, kTwoValves, "4", -1, false, true, {}},
+    {"below the first by less than 100", Tab::Water, kLarge, "120", 1, true, false, {"150"}},
+    // 160 lies 110 above Kv: too far, and nothing lies at or below Kv.
+    {"below the first by 100 or more", Tab::Water, kLarge, "50", -1, false, false, {}},
+    {"an unrounded Ci",
+     Tab::OtherLiquids,
+     kTwoValves,
+     "0,00910000037401915",
+     1,
+     true,
+     false,
+     {"15", "100", "20"}},
+};
+
+TEST(KvsOffer, PreselectsTheFirstKvsAboveKvByLessThan100) {
+    for (const ChoiceCase& c : kChoices) {
+        KvsOffer out = offer(c.records, c.tab, c.kv);
+        EXPECT_EQ(out.selected, c.selected) << c.name;
+        EXPECT_EQ(out.kvsFound, c.found) << c.name;
+        EXPECT_EQ(out.labelsReset, c.labelsReset) << c.name;
+        EXPECT_EQ(out.diameters, c.diameters) << c.name;
+    }
+}
+
+TEST(KvsOffer, FindsValvesWhoseKvsTextRoundsToTheChosenItem) {
+    const std::vector<ValveKvsRecord> records = {
+        {"A", {"15", "20"}, {"4,0"}},
+        {"B", {"20", "25"}, {"4"}},
+        {"C", {"40"}, {"6,3"}},
+    };
+    KvsOffer out = offer(records, Tab::Water, "3,1");
+    EXPECT_EQ(out.kvsItems, (Texts{"", "4", "6,3"}));
+    EXPECT_EQ(out.selected, 1);
+    EXPECT_EQ(out.diameters, (Texts{"15", "20", "25"}));
+
+    EXPECT_EQ(diametersFor(records, "6,3"), (Texts{"40"}));
+    EXPECT_EQ(diametersFor(records, ""), Texts{});
+}
+
+TEST(KvsOffer, ReadsTheRecordsInUseOnly) {
+    const std::vector<ValveKvsRecord> records = {
+        {"A", {"15"}, {"1"}},
+        {"", {}, {}},
+        {"Z", {"50"}, {"2"}},
+    };
+    KvsOffer out = offer(records, Tab::Water, "0,5");
+    EXPECT_EQ(out.kvsItems, (Texts{"", "1"}));
+    EXPECT_EQ(diametersFor(records, "2"), Texts{});
+}
+
+TEST(KvsOffer, AnEmptyCatalogueOffersNothing) {
+    KvsOffer out = offer({}, Tab::Water, "2,3");
+    EXPECT_EQ(out.kvsItems, Texts{""});
+    EXPECT_EQ(out.selected, -1);
+    EXPECT_FALSE(out.kvsFound);
+    EXPECT_TRUE(out.diameters.empty());
+}
+
+TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsBeforeTheChoice) {
+    KvsOffer out;
+    out.kvsFound = true;
+    EXPECT_THROW(offerKvs({{"A", {"15"}, {"1", "x"}}}, Tab::Water, "0,5", out), EConvertError);
+    EXPECT_TRUE(out.kvsFound);
+    EXPECT_EQ(out.kvsItems, (Texts{"", "0", "1", "1000"}));
+}
+
+}  // namespace
+}  // namespace duvo
