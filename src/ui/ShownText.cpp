@@ -6,7 +6,9 @@
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/Memo.h"
+#include "ui/PageControl.h"
 #include "ui/Panel.h"
+#include "ui/ProgressBar.h"
 
 namespace duvo {
 
@@ -43,6 +45,12 @@ std::string shownText(const TControl& c) {
     }
     if (auto* x = dynamic_cast<const TGroupBox*>(&c)) {
         return x->Caption();
+    }
+    if (auto* x = dynamic_cast<const TTabSheet*>(&c)) {
+        return x->Caption();
+    }
+    if (auto* x = dynamic_cast<const TStatusBar*>(&c)) {
+        return x->SimpleText();
     }
     if (auto* x = dynamic_cast<const TForm*>(&c)) {
         return x->Caption();
