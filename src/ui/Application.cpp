@@ -182,14 +182,25 @@ void TApplication::formDestroyed(TForm* form) {
     if (mainForm_ == form) {
         mainForm_ = nullptr;
     }
+    if (lastActive_ == form) {
+        lastActive_ = nullptr;
+    }
 }
 
 void TApplication::formActivated(TForm* form) {
-    TForm* before = ActiveForm();
     activation_.erase(std::remove(activation_.begin(), activation_.end(), form), activation_.end());
     activation_.push_back(form);
-    if (before != form && form->Visible()) {
-        form->activated();
+    updateActive();
+}
+
+void TApplication::updateActive() {
+    TForm* now = ActiveForm();
+    if (now == lastActive_) {
+        return;
+    }
+    lastActive_ = now;
+    if (now) {
+        now->activated();
     }
 }
 

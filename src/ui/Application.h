@@ -76,6 +76,8 @@ public:
     void formCreated(TForm* form);
     void formDestroyed(TForm* form);
     void formActivated(TForm* form);
+    // A form was shown or hidden: the form now active hears OnActivate if it changed.
+    void updateActive();
     void controlGone(TControl* control);
     TModalResult runModalLoop(TForm& form);
     void release(TForm* form);
@@ -93,6 +95,7 @@ private:
     bool terminated_ = false;
     std::vector<TForm*> forms_;
     std::vector<TForm*> activation_;
+    TForm* lastActive_ = nullptr;
     std::vector<TForm*> modalStack_;
     std::vector<TForm*> released_;
     int eventDepth_ = 0;

@@ -282,15 +282,14 @@ void TControl::Click() {
     }
 }
 
-void TControl::runUserAction(const std::function<void()>& body, bool needsReach) {
+void TControl::runUserAction(const std::function<void()>& body, bool needsReach, bool activates) {
     auto run = [&] {
         if (needsReach && !usableByUser()) {
             return;
         }
-        if (Application) {
-            if (TForm* form = parentForm()) {
-                Application->formActivated(form);
-            }
+        TForm* form = parentForm();
+        if (activates && Application && form && form->showing() && !blockedByModal(form)) {
+            Application->formActivated(form);
         }
         body();
     };
@@ -325,7 +324,7 @@ void TControl::hover() {
             }
             Application->SetHint(GetLongHint(c ? c->Hint() : std::string()));
         },
-        false);
+        false, false);
 }
 
 TWinControl::TWinControl(TComponent* owner, TWinControl* parent, std::string name)

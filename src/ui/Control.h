@@ -117,7 +117,7 @@ protected:
     // application's event boundary.
     template <class Body>
     void userAction(Body&& body);
-    void runUserAction(const std::function<void()>& body, bool needsReach = true);
+    void runUserAction(const std::function<void()>& body, bool needsReach = true, bool activates = true);
 
     // Parent colour or font changed: children that follow it tell their view.
     virtual void parentColorChanged();

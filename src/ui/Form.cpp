@@ -219,8 +219,13 @@ void TForm::SetVisible(bool visible) {
         if (Application) {
             Application->formActivated(this);
         }
-    } else if (OnHide) {
-        OnHide(this);
+    } else {
+        if (OnHide) {
+            OnHide(this);
+        }
+        if (Application) {
+            Application->updateActive();
+        }
     }
 }
 

@@ -90,6 +90,20 @@ TEST_F(Focus, AFormKeyHandlerCanTurnAnArrowIntoAFocusMove) {
     EXPECT_EQ(kvs->ItemIndex(), 1) << "without the preview the arrow moves the list";
 }
 
+TEST_F(Focus, AFormWithoutAFocusedControlGetsKeysItself) {
+    std::vector<std::uint16_t> keys;
+    form->OnKeyDown = [&](TObject* sender, std::uint16_t& key, TShiftState) {
+        EXPECT_EQ(sender, form);
+        keys.push_back(key);
+    };
+    form->Show();
+    form->pressKey(VK_F1);
+    form->SetActiveControl(nullptr);
+    form->pressKey(VK_F1);
+    EXPECT_EQ(keys, (std::vector<std::uint16_t>{VK_F1}))
+        << "without key preview only the unfocused form hears it";
+}
+
 TEST_F(Focus, OnEnterAndOnExitFollowTheFocus) {
     std::vector<std::string> log;
     p1->OnEnter = [&](TObject*) { log.push_back("enter p1"); };

@@ -104,6 +104,21 @@ TEST_F(Modal, AModalShowingFromAPersonsActionReturnsIntoThatHandler) {
     EXPECT_TRUE(errorTexts().empty());
 }
 
+TEST_F(Modal, TheWindowUnderADialogIsActivatedAgainWhenItCloses) {
+    int activations = 0;
+    owner->OnActivate = [&](TObject*) { ++activations; };
+    platform.onModal(dialog, [&](TForm&) {
+        EXPECT_EQ(app.ActiveForm(), dialog);
+        ok->clickByUser();
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(app.ActiveForm(), owner);
+    EXPECT_EQ(activations, 1);
+    ownerEdit->typeText("1");
+    owner->Show();
+    EXPECT_EQ(activations, 1) << "a window already active is not activated again";
+}
+
 TEST_F(Modal, ShowingAVisibleWindowModallyIsAnError) {
     dialog->Show();
     EXPECT_THROW(dialog->ShowModal(), EInvalidOperation);
