@@ -1,0 +1,91 @@
+#include "ui/Edit.h"
+
+#include "ui/Application.h"
+
+namespace duvo {
+
+TEdit::TEdit(TComponent* owner, TWinControl* parent, std::string name)
+    : TWinControl(owner, parent, std::move(name)) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 21);
+}
+
+void TEdit::changed() {
+    notify(Change::Text);
+    if (!OnChange) {
+        return;
+    }
+    if (Application) {
+        Application->runPosted([this] { OnChange(this); });
+    } else {
+        OnChange(this);
+    }
+}
+
+void TEdit::SetText(std::string text) {
+    if (text == buffer_.text) {
+        return;
+    }
+    buffer_.reset(std::move(text));
+    changed();
+}
+
+void TEdit::Clear() {
+    buffer_.reset({});
+    changed();
+}
+
+void TEdit::SetMaxLength(int n) {
+    maxLength_ = n;
+    notify(Change::Property);
+}
+
+void TEdit::SetReadOnly(bool on) {
+    readOnly_ = on;
+    notify(Change::Property);
+}
+
+void TEdit::SetPasswordChar(char32_t c) {
+    passwordChar_ = c;
+    notify(Change::Property);
+}
+
+void TEdit::SetSelStart(int start) {
+    buffer_.select(start, 0);
+    notify(Change::Property);
+}
+
+void TEdit::SetSelLength(int length) {
+    buffer_.select(buffer_.selStart, length);
+    notify(Change::Property);
+}
+
+void TEdit::SelectAll() {
+    buffer_.select(0, buffer_.length());
+    notify(Change::Property);
+}
+
+void TEdit::keyPressDefault(char32_t key) {
+    if (buffer_.typeChar(key, maxLength_, readOnly_)) {
+        changed();
+    }
+}
+
+void TEdit::pasteText(const std::string& text) {
+    userAction([this, text] {
+        if (prepareForKeys(this) && buffer_.insert(text, maxLength_, readOnly_)) {
+            changed();
+        }
+    });
+}
+
+void TEdit::selectByUser(int start, int length) {
+    userAction([this, start, length] {
+        if (prepareForKeys(this)) {
+            buffer_.select(start, length);
+        }
+    });
+}
+
+}  // namespace duvo

@@ -1,0 +1,52 @@
+#pragma once
+// Open and save dialogs. Execute asks the platform and, when the person
+// confirms, keeps the chosen name and filter; a name without an extension
+// gets the default extension.
+
+#include <string>
+
+#include "ui/Component.h"
+
+namespace duvo {
+
+class TOpenDialog : public TComponent {
+public:
+    TOpenDialog(TComponent* owner, std::string name);
+
+    const std::string& Filter() const { return filter_; }
+    void SetFilter(std::string filter) { filter_ = std::move(filter); }
+    int FilterIndex() const { return filterIndex_; }
+    void SetFilterIndex(int index) { filterIndex_ = index; }
+    const std::string& DefaultExt() const { return defaultExt_; }
+    void SetDefaultExt(std::string ext) { defaultExt_ = std::move(ext); }
+    const std::string& InitialDir() const { return initialDir_; }
+    void SetInitialDir(std::string dir) { initialDir_ = std::move(dir); }
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(std::string name) { fileName_ = std::move(name); }
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // True when the person confirmed a file.
+    bool Execute();
+
+protected:
+    virtual bool saving() const { return false; }
+
+private:
+    std::string filter_;
+    int filterIndex_ = 1;
+    std::string defaultExt_;
+    std::string initialDir_;
+    std::string fileName_;
+    std::string title_;
+};
+
+class TSaveDialog : public TOpenDialog {
+public:
+    TSaveDialog(TComponent* owner, std::string name) : TOpenDialog(owner, std::move(name)) {}
+
+protected:
+    bool saving() const override { return true; }
+};
+
+}  // namespace duvo

@@ -1,0 +1,95 @@
+#include "ui/Memo.h"
+
+#include "ui/Application.h"
+
+namespace duvo {
+
+TMemo::TMemo(TComponent* owner, TWinControl* parent, std::string name)
+    : TWinControl(owner, parent, std::move(name)) {
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 185, 89);
+    lines_.setOnChange([this](StringsChange, int) { linesChanged(); });
+}
+
+std::string TMemo::Text() const {
+    std::string out;
+    for (int i = 0; i < lines_.Count(); ++i) {
+        if (i > 0) {
+            out += "\r\n";
+        }
+        out += lines_[i];
+    }
+    return out;
+}
+
+void TMemo::SetText(const std::string& text) {
+    if (text == Text()) {
+        return;
+    }
+    lines_.SetText(text);
+}
+
+void TMemo::Clear() {
+    lines_.Clear();
+}
+
+void TMemo::linesChanged() {
+    if (editing_) {
+        return;
+    }
+    notify(Change::Text);
+    if (!OnChange) {
+        return;
+    }
+    if (Application) {
+        Application->runPosted([this] { OnChange(this); });
+    } else {
+        OnChange(this);
+    }
+}
+
+void TMemo::SetReadOnly(bool on) {
+    readOnly_ = on;
+    notify(Change::Property);
+}
+
+void TMemo::SetMaxLength(int n) {
+    maxLength_ = n;
+    notify(Change::Property);
+}
+
+void TMemo::SetWordWrap(bool on) {
+    wordWrap_ = on;
+    notify(Change::Property);
+}
+
+void TMemo::edit(const std::function<bool(EditBuffer&)>& change) {
+    EditBuffer buffer;
+    buffer.multiLine = true;
+    buffer.reset(Text());
+    if (!change(buffer)) {
+        return;
+    }
+    editing_ = true;
+    lines_.SetText(buffer.text);
+    if (buffer.text.size() >= 2 && buffer.text.compare(buffer.text.size() - 2, 2, "\r\n") == 0) {
+        lines_.Add({});
+    }
+    editing_ = false;
+    linesChanged();
+}
+
+void TMemo::keyPressDefault(char32_t key) {
+    edit([&](EditBuffer& b) { return b.typeChar(key, maxLength_, readOnly_); });
+}
+
+void TMemo::pasteText(const std::string& text) {
+    userAction([this, text] {
+        if (prepareForKeys(this)) {
+            edit([&](EditBuffer& b) { return b.insert(text, maxLength_, readOnly_); });
+        }
+    });
+}
+
+}  // namespace duvo
