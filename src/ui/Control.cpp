@@ -344,11 +344,13 @@ TWinControl::~TWinControl() {
 
 void TWinControl::insertControl(TControl* c) {
     controls_.push_back(c);
+    notify(Change::Children);
 }
 
 void TWinControl::removeControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
+    notify(Change::Children);
 }
 
 void TWinControl::SetTabStop(bool on) {
