@@ -133,6 +133,7 @@ void TControl::SetFont(const TFont& font) {
     parentFont_ = false;
     if (!(before == font)) {
         notify(Change::Font);
+        fontChanged();
         propagateFont();
     }
 }
@@ -152,12 +153,14 @@ void TControl::SetParentFont(bool on) {
     }
     parentFont_ = on;
     notify(Change::Font);
+    fontChanged();
     propagateFont();
 }
 
 void TControl::parentFontChanged() {
     if (parentFont_) {
         notify(Change::Font);
+        fontChanged();
     }
 }
 
@@ -491,6 +494,7 @@ void TWinControl::parentColorChanged() {
 void TWinControl::parentFontChanged() {
     if (ParentFont()) {
         notify(Change::Font);
+        fontChanged();
         propagateFont();
     }
 }
