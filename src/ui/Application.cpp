@@ -169,6 +169,7 @@ TModalResult TApplication::runModalLoop(TForm& form) {
 
 void TApplication::formCreated(TForm* form) {
     forms_.push_back(form);
+    notify(Change::Children);
 }
 
 void TApplication::formDestroyed(TForm* form) {
@@ -185,6 +186,7 @@ void TApplication::formDestroyed(TForm* form) {
     if (lastActive_ == form) {
         lastActive_ = nullptr;
     }
+    notify(Change::Children);
 }
 
 void TApplication::formActivated(TForm* form) {
