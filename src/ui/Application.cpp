@@ -40,7 +40,8 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const std::exception& e) {
     std::string text = e.what();
-    if (!text.empty() && text.back() != '.') {
+    // The library ends a sentence only after a character above '.', so "!" or ")" stay last.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
     }
     platform_.errorBox(title_, text);
