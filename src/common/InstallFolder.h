@@ -8,6 +8,11 @@ namespace duvo {
 
 std::filesystem::path defaultInstallFolder();
 
+// The install folder of the running program: the default one until start-up
+// (or a test) sets another.
+const std::filesystem::path& installFolder();
+void setInstallFolder(std::filesystem::path folder);
+
 std::filesystem::path includeFolder(const std::filesystem::path& install);
 std::filesystem::path tablesFolder(const std::filesystem::path& install);
 std::filesystem::path helpFolder(const std::filesystem::path& install);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "catalogue/CatalogueImage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -287,6 +288,10 @@ public:
     TButton* Button13;
     TButton* Button14;
 
+    // The valve catalogue as the last calculation read it; the Kvs and
+    // diameter picks use it without reading the file.
+    ZaworyImage Zawory;
+
     // --- Window handlers ---
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -298,6 +303,20 @@ public:
     // --- Calculation run ---
     void BitBtn1Click(TObject* Sender);
     void BitBtn3Click(TObject* Sender);
+
+    // --- Kvs and diameter picks ---
+    void KVSChange(TObject* Sender);
+    void KVSMINChange(TObject* Sender);
+    void KVSMAXChange(TObject* Sender);
+    void KVS1Change(TObject* Sender);
+    void KVSMIN1Change(TObject* Sender);
+    void KVSMAX1Change(TObject* Sender);
+    void SREDChange(TObject* Sender);
+    void SREDMINChange(TObject* Sender);
+    void SREDMAXChange(TObject* Sender);
+    void SRED1Change(TObject* Sender);
+    void SREDMIN1Change(TObject* Sender);
+    void SREDMAX11Change(TObject* Sender);
 
 private:
     void layout();

@@ -83,6 +83,18 @@ void TForm4::layout() {
     Timer1->OnTimer = bind(this, &TForm4::Timer1Timer);
     BitBtn1->OnClick = bind(this, &TForm4::BitBtn1Click);
     BitBtn3->OnClick = bind(this, &TForm4::BitBtn3Click);
+    KVS->OnChange = bind(this, &TForm4::KVSChange);
+    KVSMIN->OnChange = bind(this, &TForm4::KVSMINChange);
+    KVSMAX->OnChange = bind(this, &TForm4::KVSMAXChange);
+    KVS1->OnChange = bind(this, &TForm4::KVS1Change);
+    KVSMIN1->OnChange = bind(this, &TForm4::KVSMIN1Change);
+    KVSMAX1->OnChange = bind(this, &TForm4::KVSMAX1Change);
+    SRED->OnChange = bind(this, &TForm4::SREDChange);
+    SREDMIN->OnChange = bind(this, &TForm4::SREDMINChange);
+    SREDMAX->OnChange = bind(this, &TForm4::SREDMAXChange);
+    SRED1->OnChange = bind(this, &TForm4::SRED1Change);
+    SREDMIN1->OnChange = bind(this, &TForm4::SREDMIN1Change);
+    SREDMAX11->OnChange = bind(this, &TForm4::SREDMAX11Change);
 }
 
 }  // namespace duvo
