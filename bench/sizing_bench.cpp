@@ -56,10 +56,10 @@ public:
         if (!duvo::writeCatalogue(duvo::zaworyPath(folder_), image)) {
             throw std::runtime_error("cannot write the valve file");
         }
-        duvo::setInstallFolder(folder_);
+        duvo::setCurrentInstallFolder(folder_);
     }
     ~InstallFolder() {
-        duvo::setInstallFolder(duvo::defaultInstallFolder());
+        duvo::setCurrentInstallFolder(duvo::defaultInstallFolder());
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }

@@ -18,19 +18,19 @@ std::filesystem::path defaultInstallFolder() {
 
 namespace {
 
-std::filesystem::path& currentFolder() {
+std::filesystem::path& runningFolder() {
     static std::filesystem::path folder = defaultInstallFolder();
     return folder;
 }
 
 }  // namespace
 
-const std::filesystem::path& installFolder() {
-    return currentFolder();
+const std::filesystem::path& currentInstallFolder() {
+    return runningFolder();
 }
 
-void setInstallFolder(std::filesystem::path folder) {
-    currentFolder() = std::move(folder);
+void setCurrentInstallFolder(std::filesystem::path folder) {
+    runningFolder() = std::move(folder);
 }
 
 std::filesystem::path includeFolder(const std::filesystem::path& install) {

@@ -162,7 +162,7 @@ private:
     // The catalogue Kvs values that fit the state's Kv, the preselected one
     // with its diameters, and what follows from them.
     void offer(const StateControls& c, State state) {
-        readCatalogue(zaworyPath(installFolder()), f_.Zawory);
+        readCatalogue(zaworyPath(currentInstallFolder()), f_.Zawory);
         std::vector<ValveKvsRecord> records = valveKvsRecords(f_.Zawory);
         KvsOffer o;
         try {

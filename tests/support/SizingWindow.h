@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         Zmienne = ZmienneObliczen{};
         Nadcisnienie = 0;
-        setInstallFolder(install.path());
+        setCurrentInstallFolder(install.path());
         std::filesystem::create_directories(includeFolder(install.path()));
         catalogue({{"Uniwersalny",
                     "Przelotowy",
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         Form4 = nullptr;
-        setInstallFolder(defaultInstallFolder());
+        setCurrentInstallFolder(defaultInstallFolder());
     }
 
     // Replaces the valve catalogue file.
