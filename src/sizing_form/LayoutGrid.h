@@ -38,16 +38,23 @@ inline constexpr int kRightWidth = 113;
 inline constexpr int kDiameterCaptionLeft = 164;
 inline constexpr int kDiameterEditLeft = 398;
 inline constexpr int kDiameterUnitLeft = 442;
-inline constexpr int kValveLeft = 476;
-inline constexpr int kValveEditLeft = 708;
-inline constexpr int kWallEditLeft = 674;
+inline constexpr int kValveLeft = 480;
+inline constexpr int kValveEditLeft = 712;
+inline constexpr int kWallEditLeft = 676;
 inline constexpr int kWallUnitLeft = 710;
+// The pressure-mode panels right of the state boxes, and the characteristic
+// under the unit column of the results.
+inline constexpr int kModeLeft = 586;
+inline constexpr int kCharacteristicLeft = 560;
 
 inline constexpr int kGroupLeft = 4;
 inline constexpr int kGroupWidth = 752;
 inline constexpr int kInputRows = 9;
 inline constexpr int kPropertyRows = 4;
 inline constexpr int kResultRows = 8;
+// The verdict memos of the results are taller than a row by this much; the
+// row under them moves down by it.
+inline constexpr int kMemoExtra = 10;
 
 constexpr int rowTop(int row) {
     return kFirstRowTop + row * kRowPitch;
@@ -84,7 +91,7 @@ public:
     TBitBtn* bitBtn(const std::string& name, const std::string& caption, int left, int row, int width,
                     int rows = 1);
     TPanel* panel(const std::string& name, const std::string& caption, int left, int row, int width);
-    TMemo* memo(const std::string& name, int left, int row, int width);
+    TMemo* memo(const std::string& name, int left, int row, int width, int extraHeight = 0);
     // A hidden button: a named routine of the window.
     TButton* routine(const std::string& name);
 
