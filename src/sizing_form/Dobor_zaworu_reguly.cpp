@@ -4,6 +4,8 @@
 // water input change, state-box click, "Znajomość średnic" click and wall
 // thickness change ends with the input watcher, which decides them.
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 #include "sizing_form/Completeness.h"
 #include "sizing_form/Dobor_zaworu.h"
