@@ -95,6 +95,7 @@ void TForm4::layout() {
     SRED1->OnChange = bind(this, &TForm4::SRED1Change);
     SREDMIN1->OnChange = bind(this, &TForm4::SREDMIN1Change);
     SREDMAX11->OnChange = bind(this, &TForm4::SREDMAX11Change);
+    bindInputRules();
 }
 
 }  // namespace duvo

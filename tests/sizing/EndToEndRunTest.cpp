@@ -1,9 +1,10 @@
-// One whole sizing per tab: three states entered, "OBLICZ" clicked, every
-// result control read back. The expected texts come from the independent
-// model described in KvRunTest, which covers every step of a state.
+// One whole sizing per tab: three states entered (typed on the water tab,
+// set from code on the other-liquids tab), "OBLICZ" clicked, every result
+// control read back. The expected texts come from the independent model
+// described in KvRunTest, which covers every step of a state.
 #include <gtest/gtest.h>
 
-#include "support/SizingWindow.h"
+#include "sizing_form/WaterTab.h"
 
 namespace duvo {
 namespace {
@@ -18,27 +19,15 @@ struct Expected {
     const char *pv, *rho, *nu;  // water only
 };
 
-class EndToEnd : public test::SizingWindow {
+class EndToEnd : public test::WaterTab {
 protected:
     void SetUp() override {
-        SizingWindow::SetUp();
+        WaterTab::SetUp();
         catalogue({
             {"RZP-1G", "Przelotowy", {"15", "20", "25"}, {"1", "1,6", "2,5", "4"}, {}, {}},
             {"RZP-1K", "Przelotowy", {"32", "40", "50"}, {"6,3", "10", "16", "25"}, {}, {}},
             {"RZP-2K", "Przelotowy", {"100", "65", "80"}, {"40", "63", "100", "160"}, {}, {}},
         });
-        Form4->Show();
-    }
-
-    // What the input rules leave when every state is complete.
-    void ready(Tab t, const std::string& wall) {
-        TabControls c = tab(t);
-        c.wallThicknessKnown->SetChecked(true);
-        c.wallThickness->SetText(wall);
-        TBitBtn* calculateButton = t == Tab::Water ? Form4->BitBtn1 : Form4->BitBtn3;
-        (t == Tab::Water ? Form4->BitBtn2 : Form4->BitBtn5)->Hide();
-        calculateButton->SetEnabled(true);
-        calculateButton->clickByUser();
     }
 
     void check(Tab t, const Expected& e) {
@@ -69,12 +58,19 @@ protected:
 };
 
 TEST_F(EndToEnd, Water) {
+    TForm4& f = *Form4;
     valve(Tab::Water, "0,9");
-    diameters(Tab::Water, "50", "50", "50");
-    enter(Tab::Water, State::Nominal, "600", "300", "20", "20");
-    enter(Tab::Water, State::Minimal, "600", "450", "8", "20");
-    enter(Tab::Water, State::Maximal, "600", "200", "30", "50");
-    ready(Tab::Water, "4");
+    typeState(State::Nominal, "600", "300", "20", "20");
+    typeState(State::Minimal, "600", "450", "8", "20");
+    typeState(State::Maximal, "600", "200", "30", "50");
+    f.srednice->toggle();
+    f.Edit13->typeText("50");
+    f.Edit4->typeText("50");
+    f.Edit5->typeText("50");
+    f.LMDCheckBox1->toggle();
+    f.Edit41->typeText("4");
+    ASSERT_TRUE(calculationAvailable());
+    f.BitBtn1->clickByUser();
     const Expected expected[] = {
         {State::Nominal, "11,538", "16", "6,91", true, "91,72", "56,21", "2,33", "998,48", "1,0027"},
         {State::Minimal, "6,527", "10", "2,76", false, "89,19", "48,98", "2,33", "998,48", "1,0027"},
@@ -104,7 +100,12 @@ TEST_F(EndToEnd, OtherLiquids) {
     for (State s : {State::Nominal, State::Minimal, State::Maximal}) {
         liquid(s, "3,17", "870", "5", "2500");
     }
-    ready(Tab::OtherLiquids, "5");
+    // What the input rules of this tab will leave for complete states.
+    Form4->LMDCheckBox2->SetChecked(true);
+    Form4->Edit42->SetText("5");
+    Form4->BitBtn5->Hide();
+    Form4->BitBtn3->SetEnabled(true);
+    Form4->BitBtn3->clickByUser();
     const Expected expected[] = {
         {State::Nominal, "13,463", "16", "8,63", true, "95,63", "69,82", "", "", ""},
         {State::Minimal, "6,595", "10", "3,45", true, "89,46", "53,39", "", "", ""},
