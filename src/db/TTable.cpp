@@ -22,12 +22,12 @@ TField* TFields::operator[](int index) const {
     return items_[static_cast<size_t>(index)].get();
 }
 
-TTable::TTable() = default;
+TTable::TTable(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TTable::~TTable() {
     for (TDataSource* source : std::vector<TDataSource*>(sources_)) {
         try {
-            source->setDataSet(nullptr);
+            source->SetDataSet(nullptr);
         } catch (...) {
             // A control that fails while the table goes away cannot keep it.
         }
@@ -144,6 +144,7 @@ void TTable::checkActive() const {
 void TTable::checkBrowseMode() {
     checkActive();
     if (state_ == dsEdit || state_ == dsInsert) {
+        UpdateRecord();
         if (modified_) {
             Post();
         } else {
@@ -337,11 +338,19 @@ void TTable::Append() {
     beginInsert(RecordCount());
 }
 
+void TTable::UpdateRecord() {
+    checkActive();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        notify({{DataEvent::updateData}});
+    }
+}
+
 void TTable::Post() {
     checkActive();
     if (state_ != dsEdit && state_ != dsInsert) {
         return;
     }
+    UpdateRecord();
     try {
         if (state_ == dsEdit) {
             std::string sql = "UPDATE " + quotedTable() + " SET ";

@@ -48,11 +48,12 @@ public:
 protected:
     void keyDownDefault(std::uint16_t& key, TShiftState shift) override;
     void keyPressDefault(char32_t key) override;
+    // A person chose the item, from the list or with the keyboard.
+    virtual void picked(int index);
 
 private:
     void itemsChanged(StringsChange what, int index);
     void select(int index);
-    void picked(int index);
     void textTyped();
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
