@@ -279,6 +279,13 @@ TBookmark TTable::GetBookmark() const {
     return TBookmark(rows_[static_cast<size_t>(current_)].rowid);
 }
 
+TBookmark TTable::BookmarkAt(int row) const {
+    if (row < 0 || row >= RecordCount()) {
+        throw EDatabaseError("List index out of bounds (" + std::to_string(row) + ")");
+    }
+    return TBookmark(rows_[static_cast<size_t>(row)].rowid);
+}
+
 bool TTable::BookmarkValid(const TBookmark& bookmark) const {
     return bookmark.rowid_ && std::any_of(rows_.begin(), rows_.end(),
                                           [&](const Row& row) { return row.rowid == *bookmark.rowid_; });

@@ -94,6 +94,8 @@ public:
     bool Locate(const std::string& fieldName, const FieldValue& value);
 
     TBookmark GetBookmark() const;
+    // The bookmark of a stored row, `row` from 0 in table order (grids).
+    TBookmark BookmarkAt(int row) const;
     // Fails (EDatabaseError) when the row is gone.
     void GotoBookmark(const TBookmark& bookmark);
     bool BookmarkValid(const TBookmark& bookmark) const;
