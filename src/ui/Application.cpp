@@ -40,7 +40,8 @@ void TApplication::Terminate() {
 
 void TApplication::ShowException(const std::exception& e) {
     std::string text = e.what();
-    if (!text.empty() && text.back() != '.') {
+    // The library ends a sentence only after a character above '.', so "!" or ")" stay last.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
     }
     platform_.errorBox(title_, text);
@@ -169,6 +170,7 @@ TModalResult TApplication::runModalLoop(TForm& form) {
 
 void TApplication::formCreated(TForm* form) {
     forms_.push_back(form);
+    notify(Change::Children);
 }
 
 void TApplication::formDestroyed(TForm* form) {
@@ -185,6 +187,7 @@ void TApplication::formDestroyed(TForm* form) {
     if (lastActive_ == form) {
         lastActive_ = nullptr;
     }
+    notify(Change::Children);
 }
 
 void TApplication::formActivated(TForm* form) {

@@ -48,12 +48,13 @@ public:
 protected:
     void keyDownDefault(std::uint16_t& key, TShiftState shift) override;
     void keyPressDefault(char32_t key) override;
-    // A person chose the item, from the list or with the keyboard.
+    // Selection and text together, without reactions.
+    void select(int index);
+    // A person's choice: selection, then OnClick and OnChange.
     virtual void picked(int index);
 
 private:
     void itemsChanged(StringsChange what, int index);
-    void select(int index);
     void textTyped();
 
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;

@@ -133,6 +133,7 @@ void TControl::SetFont(const TFont& font) {
     parentFont_ = false;
     if (!(before == font)) {
         notify(Change::Font);
+        fontChanged();
         propagateFont();
     }
 }
@@ -152,12 +153,14 @@ void TControl::SetParentFont(bool on) {
     }
     parentFont_ = on;
     notify(Change::Font);
+    fontChanged();
     propagateFont();
 }
 
 void TControl::parentFontChanged() {
     if (parentFont_) {
         notify(Change::Font);
+        fontChanged();
     }
 }
 
@@ -345,11 +348,13 @@ TWinControl::~TWinControl() {
 
 void TWinControl::insertControl(TControl* c) {
     controls_.push_back(c);
+    notify(Change::Children);
 }
 
 void TWinControl::removeControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
+    notify(Change::Children);
 }
 
 void TWinControl::SetTabStop(bool on) {
@@ -490,6 +495,7 @@ void TWinControl::parentColorChanged() {
 void TWinControl::parentFontChanged() {
     if (ParentFont()) {
         notify(Change::Font);
+        fontChanged();
         propagateFont();
     }
 }

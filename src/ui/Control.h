@@ -127,6 +127,8 @@ protected:
     virtual void parentFontChanged();
     virtual void propagateColor() {}
     virtual void propagateFont() {}
+    // The font in effect changed (its own or the parent's).
+    virtual void fontChanged() {}
     void requestRealign();
 
 private:

@@ -21,6 +21,7 @@ enum class Change {
     ZOrder,  // stacking order among siblings
     Hint,
     Focus,      // the form's focused control
+    Children,   // a child control (or, on the application, a form) came or went
     Property,   // any other property (read-only, styles, picture, position, ...)
     Destroyed,  // the component is going away; the view must drop it
 };

@@ -104,12 +104,10 @@ void HeadlessPlatform::advance(long long ms) {
         if (next == timers_.end()) {
             break;
         }
-        int id = next->first;
         now_ = std::max(now_, next->second.due);
         next->second.due = now_ + std::max(1, next->second.interval);
         std::function<void()> tick = next->second.tick;
         tick();
-        (void)id;
     }
     now_ = target;
 }

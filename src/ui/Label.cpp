@@ -50,11 +50,6 @@ void TLabel::SetAlignment(TAlignment a) {
     notify(Change::Property);
 }
 
-void TLabel::parentFontChanged() {
-    TControl::parentFontChanged();
-    adjustSize();
-}
-
 void TLabel::adjustSize() {
     int w = 0;
     int h = 0;
@@ -86,11 +81,6 @@ void TStaticText::SetAutoSize(bool on) {
 void TStaticText::SetAlignment(TAlignment a) {
     alignment_ = a;
     notify(Change::Property);
-}
-
-void TStaticText::parentFontChanged() {
-    TWinControl::parentFontChanged();
-    adjustSize();
 }
 
 void TStaticText::adjustSize() {

@@ -27,7 +27,7 @@ public:
     void SetAlignment(TAlignment a);
 
 protected:
-    void parentFontChanged() override;
+    void fontChanged() override { adjustSize(); }
 
 private:
     void adjustSize();
@@ -51,7 +51,7 @@ public:
     void SetAlignment(TAlignment a);
 
 protected:
-    void parentFontChanged() override;
+    void fontChanged() override { adjustSize(); }
 
 private:
     void adjustSize();

@@ -113,6 +113,20 @@ TEST_F(Creation, ACloseActionOfFreeDeletesTheFormAfterTheEvent) {
     EXPECT_EQ(app.ComponentCount(), 1);
 }
 
+TEST_F(Creation, ATitlePageLivesOnlyThroughStartUp) {
+    auto* title = NewForm<TOtherForm>(&app);
+    title->Show();
+    title->Update();
+    app.CreateForm(ProbeForm);
+    platform.sleep(2000);
+    delete title;
+    EXPECT_EQ(app.MainForm(), ProbeForm) << "a form made outside CreateForm is no main form";
+    EXPECT_EQ(app.ComponentCount(), 1);
+    EXPECT_EQ(app.ActiveForm(), nullptr);
+    EXPECT_EQ(platform.repaints(), 1);
+    EXPECT_EQ(platform.now(), 2000);
+}
+
 TEST_F(HeadlessApp, HelpUsesTheActiveFormsOwnFileFirst) {
     app.SetHelpFile("C:\\Program Files\\DUVO 2010\\Help\\DUVO2010.HLP");
     auto* withFile = new TForm(&app, "Form4");

@@ -109,9 +109,16 @@ TEST_F(Controls, LabelsSizeThemselvesToTheirTextByThePlatformsMeasure) {
     EXPECT_EQ(e.height, 3 * 60);
     EXPECT_EQ(title->Width(), e.width);
     EXPECT_EQ(title->Height(), e.height);
+    title->SetFont({"Comic Sans MS", 30, {true, true, false, false}, clBlack});
+    EXPECT_EQ(title->Height(), 3 * 40) << "a new font sizes it again";
+    form->SetFont({"Arial", 30, {}, clBlack});
+    auto* follower = new TLabel(form, form, "Label3");
+    follower->SetCaption("ab");
+    form->SetFont({"Arial", 15, {}, clBlack});
+    EXPECT_EQ(follower->Width(), 2 * 10) << "and so does the parent's new font";
     title->SetAutoSize(false);
     title->SetCaption("x");
-    EXPECT_EQ(title->Width(), e.width);
+    EXPECT_EQ(title->Width(), 21 * 20) << "without AutoSize the label keeps its size";
 }
 
 TEST_F(Controls, MemoLinesAndTyping) {

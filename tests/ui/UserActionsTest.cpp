@@ -186,13 +186,15 @@ TEST_F(UserActions, AFailureOfAPersonsActionGoesToTheErrorBoxAndTheNextActionWor
     EXPECT_EQ(edit->Text(), "7");
 }
 
-TEST_F(UserActions, ErrorBoxAddsOnePeriodOnly) {
+TEST_F(UserActions, ErrorBoxEndsTheSentenceAfterALetterOrDigitOnly) {
     struct Case {
         const char* message;
         const char* shown;
     };
     for (Case c : {Case{"Invalid floating point operation", "Invalid floating point operation."},
-                   Case{"Koniec.", "Koniec."}, Case{"Program otwarty!", "Program otwarty!."}}) {
+                   Case{"Koniec.", "Koniec."}, Case{"Program otwarty!", "Program otwarty!"},
+                   Case{"Brak danych (Q)", "Brak danych (Q)"}, Case{"Błąd 12", "Błąd 12."},
+                   Case{"Zła wartość", "Zła wartość."}}) {
         platform.clearMessages();
         app.ShowException(std::runtime_error(c.message));
         ASSERT_EQ(errorTexts().size(), 1u);

@@ -81,6 +81,12 @@ TEST_F(Views, EachKindOfChangeReachesTheView) {
     edit->SetBounds(1, 2, 3, 4);
     label->BringToFront();
     form->SetCaption("DUVO 2010");
+    new TLabel(form, form, "Label80");
+    app.setView(&view);
+    auto* other = new TForm(&app, "Form9");
+    other->setView(&view);
+    delete other;
+    app.setView(nullptr);
     for (auto [name, what] : std::vector<std::pair<std::string, Change>>{{"Edit14", Change::Text},
                                                                          {"Edit14", Change::Color},
                                                                          {"Label21", Change::Caption},
@@ -91,7 +97,10 @@ TEST_F(Views, EachKindOfChangeReachesTheView) {
                                                                          {"GroupBox1", Change::Visible},
                                                                          {"Edit14", Change::Bounds},
                                                                          {"Label21", Change::ZOrder},
-                                                                         {"Form4", Change::Caption}}) {
+                                                                         {"Form4", Change::Caption},
+                                                                         {"Form4", Change::Children},
+                                                                         {"Application", Change::Children},
+                                                                         {"Form9", Change::Destroyed}}) {
         EXPECT_TRUE(view.saw(name, what)) << name << " " << static_cast<int>(what);
     }
 }
