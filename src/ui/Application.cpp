@@ -169,6 +169,7 @@ TModalResult TApplication::runModalLoop(TForm& form) {
 
 void TApplication::formCreated(TForm* form) {
     forms_.push_back(form);
+    platform_.formCreated(*form);
 }
 
 void TApplication::formDestroyed(TForm* form) {
