@@ -66,16 +66,20 @@ void ScrollBoxBinding::childGeometryChanged() {
 PageControlBinding::PageControlBinding(QtFront& front, TPageControl& pages, QWidget* parent)
     : ControlBinding(front, pages, new QTabWidget(parent)), tabs_(static_cast<QTabWidget*>(widget())) {
     tabs_->setUsesScrollButtons(true);
-    tabs_->tabBar()->installEventFilter(this);
+    tabBar_ = tabs_->tabBar();
+    tabBar_->installEventFilter(this);
     tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
 }
 
 bool PageControlBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != tabs_->tabBar() || !control_) {
+    QEvent::Type t = event->type();
+    bool mouse =
+        t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease;
+    if (!mouse || watched != tabBar_ || !control_) {
         return ControlBinding::eventFilter(watched, event);
     }
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
-        return event->type() == QEvent::MouseButtonRelease;
+    if (t == QEvent::MouseButtonRelease) {
+        return true;
     }
     auto* me = static_cast<QMouseEvent*>(event);
     int tab = tabs_->tabBar()->tabAt(me->position().toPoint());
@@ -122,7 +126,7 @@ void PageControlBinding::syncActive() {
 }
 
 void PageControlBinding::syncContent(Change what) {
-    SyncScope scope(*this, {tabs_->tabBar()});
+    SyncScope scope(*this);
     switch (what) {
         case Change::ItemIndex:
             syncActive();

@@ -72,6 +72,7 @@ private:
     void syncTabs();
     void syncActive();
     QTabWidget* tabs_;
+    QWidget* tabBar_;
 };
 
 // A page of a page control: the page control places and shows it.

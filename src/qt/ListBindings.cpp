@@ -18,7 +18,8 @@ ListBoxBinding::ListBoxBinding(QtFront& front, TListBox& model, QWidget* parent)
     view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     view_->setUniformItemSizes(true);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->viewport()->installEventFilter(this);
+    viewport_ = view_->viewport();
+    viewport_->installEventFilter(this);
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
         TListBox* l = list();
         if (l && !syncing() && top != l->TopIndex()) {
@@ -29,15 +30,14 @@ ListBoxBinding::ListBoxBinding(QtFront& front, TListBox& model, QWidget* parent)
 }
 
 bool ListBoxBinding::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->viewport() || !control_) {
+    QEvent::Type t = event->type();
+    bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+                 t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
+    if (!mouse || watched != viewport_ || !control_) {
         return ControlBinding::eventFilter(watched, event);
     }
-    QEvent::Type t = event->type();
     if (t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) {
         return true;
-    }
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) {
-        return false;
     }
     auto* me = static_cast<QMouseEvent*>(event);
     if (me->button() != Qt::LeftButton) {

@@ -30,6 +30,7 @@ private:
     void syncSelection();
     void syncScroll();
     QListWidget* view_;
+    QWidget* viewport_;
 };
 
 class ColorBoxBinding : public ControlBinding {
