@@ -69,6 +69,23 @@ TEST_F(Input, PolishLettersCaretKeysAndDeleteGoThroughTheModel) {
     EXPECT_EQ(kind->cursorPosition(), 2);
 }
 
+TEST_F(Input, AnEditableComboTakesTypedTextThroughTheModel) {
+    int changes = 0;
+    window->CB4->OnChange = [&](TObject*) { ++changes; };
+    auto* combo = as<QComboBox>(window->CB4);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    click(combo->lineEdit());
+    EXPECT_EQ(window->ActiveControl(), window->CB4);
+    window->CB4->SetText("");
+    QTest::keyClick(combo->lineEdit(), 'K');
+    EXPECT_EQ(window->CB4->Text(), "K");
+    EXPECT_EQ(window->CB4->ItemIndex(), 0) << "the typed text matches an item";
+    EXPECT_EQ(combo->currentText(), "K");
+    EXPECT_EQ(changes, 1);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(window->CB4->ItemIndex(), 0) << "the key preview turned Down into a focus move";
+}
+
 TEST_F(Input, ClipboardKeysReachTheKeyFilterButAContextPasteIsNotFiltered) {
     QLineEdit* p1 = as<QLineEdit>(window->Edit1);
     click(p1);
