@@ -35,11 +35,11 @@ TTable::~TTable() {
 }
 
 std::filesystem::path TTable::filePath() const {
-    return folder_ / name_;
+    return folder_ / tableName_;
 }
 
 std::string TTable::quotedTable() const {
-    return quoteIdentifier(std::filesystem::path(name_).stem().string());
+    return quoteIdentifier(std::filesystem::path(tableName_).stem().string());
 }
 
 void TTable::Open() {
@@ -58,7 +58,7 @@ void TTable::Open() {
         db_ = std::make_unique<SqliteDb>(path, false);
         std::vector<std::unique_ptr<TField>> fields;
         SqliteStatement columns = db_->prepare("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
-        columns.bind(1, FieldValue(std::filesystem::path(name_).stem().string()));
+        columns.bind(1, FieldValue(std::filesystem::path(tableName_).stem().string()));
         while (columns.step()) {
             std::string name = columns.columnText(0);
             std::string type = columns.columnText(1);
@@ -69,7 +69,8 @@ void TTable::Open() {
             fields.push_back(std::make_unique<TField>(*this, *def, static_cast<int>(fields.size())));
         }
         if (fields.empty()) {
-            throw fail("the file holds no table \"" + std::filesystem::path(name_).stem().string() + "\"");
+            throw fail("the file holds no table \"" + std::filesystem::path(tableName_).stem().string() +
+                       "\"");
         }
         Fields.items_ = std::move(fields);
         rows_ = readRows();

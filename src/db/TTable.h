@@ -57,9 +57,9 @@ public:
 
     // The folder of the table files and the file's name as given.
     void SetDatabaseName(const std::filesystem::path& folder) { folder_ = folder; }
-    void SetTableName(const std::string& name) { name_ = name; }
+    void SetTableName(const std::string& name) { tableName_ = name; }
     const std::filesystem::path& DatabaseName() const { return folder_; }
-    const std::string& TableName() const { return name_; }
+    const std::string& TableName() const { return tableName_; }
 
     // Opens on the first row. A missing or damaged file, or one without its
     // table or with a column of an unknown type, fails with ETableOpenError.
@@ -159,7 +159,7 @@ private:
     void notifyMoved(bool moved);
 
     std::filesystem::path folder_;
-    std::string name_;
+    std::string tableName_;
     std::unique_ptr<SqliteDb> db_;
     std::vector<Row> rows_;
     Row buffer_;
