@@ -253,8 +253,9 @@ const TControl* coverAt(const TControl* c, int x, int y) {
 
 const TControl* controlUnderCentre(const TControl* target) {
     const TControl* hit = target;
-    int x = target->Left() + target->Width() / 2;
-    int y = target->Top() + target->Height() / 2;
+    TPoint reach = target->reachPoint();
+    int x = target->Left() + reach.X;
+    int y = target->Top() + reach.Y;
     for (const TControl* c = target; c->Parent(); c = c->Parent()) {
         if (const TControl* cover = coverAt(c, x, y)) {
             hit = cover;
@@ -588,6 +589,12 @@ void TWinControl::keyDownDefault(std::uint16_t& key, TShiftState shift) {
 }
 
 void TWinControl::keyPressDefault(char32_t) {}
+
+void TWinControl::doExit() {
+    if (OnExit) {
+        OnExit(this);
+    }
+}
 
 namespace {
 

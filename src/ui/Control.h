@@ -97,7 +97,10 @@ public:
     bool showing() const;
     // Enabled here and in every parent.
     bool enabledChain() const;
-    // Lies under a visible later sibling (of itself or of a parent) at its centre.
+    // Where a person's mouse reaches the control, in its own coordinates: the
+    // centre, unless a part of the control stays free of a cover by design.
+    virtual TPoint reachPoint() const { return {width_ / 2, height_ / 2}; }
+    // Lies under a visible later sibling (of itself or of a parent) at its reach point.
     bool covered() const;
     // A person can reach it now: showing, enabled, uncovered, and not behind a modal window.
     bool usableByUser() const;
@@ -209,6 +212,8 @@ protected:
     virtual void keyDownDefault(std::uint16_t& key, TShiftState shift);
     // Takes a typed character once the reactions let it through.
     virtual void keyPressDefault(char32_t key);
+    // The focus left the control for another one of its form: OnExit.
+    virtual void doExit();
     // A key press reaction chain: the form's preview, then this control's.
     bool keyPressChain(char32_t& key);
     void parentColorChanged() override;
