@@ -36,6 +36,9 @@ public:
     void SetDropDownCount(int n);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int n);
+    // The caret and selection in the text field, in characters.
+    int SelStart() const { return buffer_.selStart; }
+    int SelLength() const { return buffer_.selLength; }
 
     TNotifyEvent OnChange;
 
@@ -51,7 +54,7 @@ protected:
     // Selection and text together, without reactions.
     void select(int index);
     // A person's choice: selection, then OnClick and OnChange.
-    void picked(int index);
+    virtual void picked(int index);
 
 private:
     void itemsChanged(StringsChange what, int index);

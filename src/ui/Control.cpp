@@ -253,8 +253,9 @@ const TControl* coverAt(const TControl* c, int x, int y) {
 
 const TControl* controlUnderCentre(const TControl* target) {
     const TControl* hit = target;
-    int x = target->Left() + target->Width() / 2;
-    int y = target->Top() + target->Height() / 2;
+    TPoint reach = target->reachPoint();
+    int x = target->Left() + reach.X;
+    int y = target->Top() + reach.Y;
     for (const TControl* c = target; c->Parent(); c = c->Parent()) {
         if (const TControl* cover = coverAt(c, x, y)) {
             hit = cover;
@@ -525,24 +526,30 @@ bool TWinControl::keyPressChain(char32_t& key) {
     return key != 0;
 }
 
-void TWinControl::keyDownRoute(std::uint16_t key, TShiftState shift) {
+KeyResult TWinControl::keyDownRoute(std::uint16_t key, TShiftState shift) {
+    const std::uint16_t original = key;
     TForm* form = parentForm();
     if (form && form->Menu() && form->Menu()->dispatchShortCut(ShortCut(key, shift))) {
-        return;
+        return KeyResult::ShortCut;
     }
     if (form && form != this && form->KeyPreview() && form->OnKeyDown) {
         form->OnKeyDown(form, key, shift);
         if (key == 0) {
-            return;
+            return KeyResult::Dropped;
         }
     }
     if (OnKeyDown) {
         OnKeyDown(this, key, shift);
         if (key == 0) {
-            return;
+            return KeyResult::Dropped;
         }
     }
+    if (key != original) {
+        keyDownDefault(key, shift);
+        return KeyResult::Dropped;
+    }
     keyDownDefault(key, shift);
+    return KeyResult::Passed;
 }
 
 void TWinControl::keyDownDefault(std::uint16_t& key, TShiftState shift) {
@@ -582,6 +589,12 @@ void TWinControl::keyDownDefault(std::uint16_t& key, TShiftState shift) {
 }
 
 void TWinControl::keyPressDefault(char32_t) {}
+
+void TWinControl::doExit() {
+    if (OnExit) {
+        OnExit(this);
+    }
+}
 
 namespace {
 
@@ -636,15 +649,17 @@ bool prepareForKeys(TWinControl* target) {
     return true;
 }
 
-void TWinControl::pressKey(std::uint16_t key, TShiftState shift) {
+KeyResult TWinControl::pressKey(std::uint16_t key, TShiftState shift) {
     TWinControl* target = keyTarget(this);
+    KeyResult result = KeyResult::Ignored;
     target->runUserAction(
-        [target, key, shift] {
+        [target, key, shift, &result] {
             if (prepareForKeys(target)) {
-                target->keyDownRoute(key, shift);
+                result = target->keyDownRoute(key, shift);
             }
         },
         false);
+    return result;
 }
 
 void TWinControl::typeKey(char32_t key) {

@@ -23,6 +23,13 @@ class TForm;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// What became of a key that went down: no control could take it, a menu
+// shortcut took it, a reaction dropped it or replaced it by another key, or it
+// reached the control's own handling as it was. A front lets a native caret
+// move follow only a key that passed, and the typed character only a key no
+// shortcut took.
+enum class KeyResult { Ignored, ShortCut, Dropped, Passed };
+
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -90,7 +97,10 @@ public:
     bool showing() const;
     // Enabled here and in every parent.
     bool enabledChain() const;
-    // Lies under a visible later sibling (of itself or of a parent) at its centre.
+    // Where a person's mouse reaches the control, in its own coordinates: the
+    // centre, unless a part of the control stays free of a cover by design.
+    virtual TPoint reachPoint() const { return {width_ / 2, height_ / 2}; }
+    // Lies under a visible later sibling (of itself or of a parent) at its reach point.
     bool covered() const;
     // A person can reach it now: showing, enabled, uncovered, and not behind a modal window.
     bool usableByUser() const;
@@ -185,7 +195,7 @@ public:
     // User actions: a key goes down (menu shortcuts, key preview, the control's
     // reaction, then what the control does with it); a character is typed
     // (key preview, the control's key filter, then the control takes it).
-    void pressKey(std::uint16_t key, TShiftState shift = {});
+    KeyResult pressKey(std::uint16_t key, TShiftState shift = {});
     void typeKey(char32_t key);
     void typeText(const std::string& text);
     void focusByUser();
@@ -202,6 +212,8 @@ protected:
     virtual void keyDownDefault(std::uint16_t& key, TShiftState shift);
     // Takes a typed character once the reactions let it through.
     virtual void keyPressDefault(char32_t key);
+    // The focus left the control for another one of its form: OnExit.
+    virtual void doExit();
     // A key press reaction chain: the form's preview, then this control's.
     bool keyPressChain(char32_t& key);
     void parentColorChanged() override;
@@ -212,7 +224,7 @@ protected:
     virtual bool defaultButton() const { return false; }
 
 private:
-    void keyDownRoute(std::uint16_t key, TShiftState shift);
+    KeyResult keyDownRoute(std::uint16_t key, TShiftState shift);
     void insertControl(TControl* c);
     void removeControl(TControl* c);
     void collectTabOrder(std::vector<TWinControl*>& out) const;
