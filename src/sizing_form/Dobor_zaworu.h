@@ -11,6 +11,9 @@
 #include <cstdint>
 
 #include "catalogue/CatalogueImage.h"
+#include "db/TDBComboBox.h"
+#include "db/TDBEdit.h"
+#include "db/TDBLookupComboBox.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -50,6 +53,8 @@ public:
     TTimer* Timer1;
     TOpenDialog* OpenDialog1;
     TSaveDialog* SaveDialog1;
+    // The valve type of the sizing, on both tabs; filled by the valve-type window.
+    TComboBox* DBLookupComboBox1;
 
     // --- Water tab: inputs ("Dane wejściowe") ---
     TGroupBox* GroupBox1;
@@ -83,8 +88,8 @@ public:
     TCheckBox* LMDCheckBox1;  // "Grubość ścianki na wylocie"
     TEdit* Edit41;
     TLabel* Label126;
-    TEdit* Edit28;  // FL
-    TEdit* Edit29;  // Fd
+    TDBEdit* Edit28;  // FL, "Wsp. Fl" of Form8.DataSource1
+    TDBEdit* Edit29;  // Fd, "Wsp. Fd"
     TLabel* Label86;
     TLabel* Label116;
     TLabel* Label87;
@@ -174,9 +179,10 @@ public:
 
     // --- Other-liquids tab: inputs ---
     TGroupBox* GroupBox6;
-    TEdit* Edit62;   // cover of the liquid list
-    TPanel* Panel4;  // "abs."
-    TPanel* Panel3;  // "nadc."
+    TDBLookupComboBox* DB111;  // the liquid, from Form6.DataSource1
+    TEdit* Edit62;             // cover of its text
+    TPanel* Panel4;            // "abs."
+    TPanel* Panel3;            // "nadc."
     TComboBox* CB111;
     TComboBox* CB222;
     TComboBox* CB333;
@@ -203,8 +209,8 @@ public:
     TCheckBox* LMDCheckBox2;
     TEdit* Edit42;
     TLabel* Label131;
-    TEdit* Edit68;  // FL
-    TEdit* Edit69;  // Fd
+    TDBEdit* Edit68;  // FL
+    TDBEdit* Edit69;  // Fd
     TLabel* Label50;
     TLabel* Label161;
     TLabel* Label51;
@@ -287,6 +293,11 @@ public:
     TButton* Button15;  // column routines nominal, minimal, maximal
     TButton* Button13;
     TButton* Button14;
+    // The current liquid record: "Gestosc", "Temperatura", "Lepkosc", "Cos".
+    TDBComboBox* DBC1;
+    TDBComboBox* DBC2;
+    TDBComboBox* DBC3;
+    TDBComboBox* DBC4;
 
     // The valve catalogue as the last calculation read it; the Kvs and
     // diameter picks use it without reading the file.

@@ -1,5 +1,7 @@
 #include "sizing_form/Dobor_zaworu.h"
 
+#include "sizing_form/LayoutGrid.h"
+
 namespace duvo {
 
 TForm4* Form4 = nullptr;
@@ -52,6 +54,14 @@ void TForm4::layout() {
     PageControl1->SetActivePage(TabSheet1);
     layoutWater();
     layoutOtherLiquids();
+
+    // One list for both tabs, lying over the page beside their "Typ zaworu"
+    // buttons; the tabs on the left edge push a page's contents right.
+    DBLookupComboBox1 = new TComboBox(this, this, "DBLookupComboBox1");
+    DBLookupComboBox1->SetBounds(grid::kPageLeft + grid::kGroupLeft + grid::kValveTypeListLeft,
+                                 grid::kPageTop + grid::rowTop(8) + 1, grid::kValveTypeListWidth,
+                                 grid::kRowHeight);
+    DBLookupComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
 
     Panel11 = new TPanel(this, this, "Panel11");
     Panel11->SetBounds(276, 227, 240, 80);

@@ -28,6 +28,13 @@ void TForm4::layoutOtherLiquids() {
     GroupBox6 = sheet.group("GroupBox6", "Dane wejściowe", 0, kInputRows);
     Builder in(this, GroupBox6);
     in.label("LabelMediumInne", "Medium :", kCaptionLeft, 0);
+    DB111 = new TDBLookupComboBox(this, GroupBox6, "DB111");
+    DB111->SetBounds(70, rowTop(0), 104, kRowHeight);
+    DB111->SetListSourceName("Form6.DataSource1");
+    DB111->SetListField("Nazwa Cieczy");
+    DB111->SetKeyField("Nazwa Cieczy");
+    DB111->SetDropDownCount(5);
+    DB111->SetDropDownWidth(150);
     Panel4 = pressureMode(in, "Panel4", "abs.", true, "Ciśnienie absolutne");
     Panel3 = pressureMode(in, "Panel3", "nadc.", false, "Nadciśnienie");
     CB111 = unitCombo(in, "CB111", 1, {"kPa", "bar"}, "Zamiana jednostek ciśnienia");
@@ -60,16 +67,14 @@ void TForm4::layoutOtherLiquids() {
     TCB111 = stateBox(in, "TCB111", "Stan nominalny", State::Nominal);
     TCB333 = stateBox(in, "TCB333", "Stan maksymalny", State::Maximal);
     TCB333->SetEnabled(false);
-    Edit62 = in.edit("Edit62", 70, 0, 104);
+    // Over the text part only: the list's button stays within reach.
+    Edit62 = in.edit("Edit62", 70, 0, 104 - kDropDownButtonWidth);
     Edit62->SetEnabled(false);
+    Edit62->SetFont(TFont{"Arial", 10, {true, true, false, false}, clNavy});
     BitBtn5 = in.bitBtn("BitBtn5", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
     BitBtn5->SetEnabled(false);
-    Edit68 = in.edit("Edit68", kValveEditLeft, 6, 32);
-    Edit69 = in.edit("Edit69", kValveEditLeft, 7, 32);
-    for (TEdit* e : {Edit68, Edit69}) {
-        e->SetEnabled(false);
-        e->SetTabStop(false);
-    }
+    Edit68 = valveFactor(in, "Edit68", 6, "Wsp. Fl");
+    Edit69 = valveFactor(in, "Edit69", 7, "Wsp. Fd");
     inputCaptions(in, "Inne");
     Label131 = in.label("Label131", "[mm]", kWallUnitLeft, 5);
     Label131->SetEnabled(false);
@@ -184,6 +189,15 @@ void TForm4::layoutOtherLiquids() {
     Button15 = sheet.routine("Button15");
     Button13 = sheet.routine("Button13");
     Button14 = sheet.routine("Button14");
+    const char* const liquidFields[] = {"Gestosc", "Temperatura", "Lepkosc", "Cos"};
+    TDBComboBox** liquidRecord[] = {&DBC1, &DBC2, &DBC3, &DBC4};
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new TDBComboBox(this, TabSheet3, "DBC" + std::to_string(i + 1));
+        c->SetVisible(false);
+        c->SetDataSourceName("Form6.DataSource1");
+        c->SetDataField(liquidFields[i]);
+        *liquidRecord[i] = c;
+    }
 }
 
 }  // namespace duvo

@@ -65,12 +65,8 @@ void TForm4::layoutWater() {
     TCB3->SetEnabled(false);
     BitBtn2 = in.bitBtn("BitBtn2", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
     BitBtn2->SetEnabled(false);
-    Edit28 = in.edit("Edit28", kValveEditLeft, 6, 32);
-    Edit29 = in.edit("Edit29", kValveEditLeft, 7, 32);
-    for (TEdit* e : {Edit28, Edit29}) {
-        e->SetEnabled(false);
-        e->SetTabStop(false);
-    }
+    Edit28 = valveFactor(in, "Edit28", 6, "Wsp. Fl");
+    Edit29 = valveFactor(in, "Edit29", 7, "Wsp. Fd");
     inputCaptions(in, "Woda");
     Label126 = in.label("Label126", "[mm]", kWallUnitLeft, 5);
     Label126->SetEnabled(false);

@@ -28,6 +28,7 @@ inline constexpr int kColumnPitch = 127;
 inline constexpr int kColumnWidth = 122;
 inline constexpr int kValueWidth = 64;  // an input or a result with a label beside it
 inline constexpr int kListWidth = 90;
+inline constexpr int kDropDownButtonWidth = 17;
 inline constexpr int kUnitLeft = 563;
 inline constexpr int kUnitWidth = 62;
 inline constexpr int kRightLeft = 631;
@@ -46,6 +47,13 @@ inline constexpr int kWallUnitLeft = 710;
 // under the unit column of the results.
 inline constexpr int kModeLeft = 586;
 inline constexpr int kCharacteristicLeft = 560;
+
+// Where a page's contents start in the window, the tabs standing on its left edge.
+inline constexpr int kPageLeft = 24;
+inline constexpr int kPageTop = 2;
+// The valve-type list, beside the "Typ zaworu" button of the inputs group.
+inline constexpr int kValveTypeListLeft = 116;
+inline constexpr int kValveTypeListWidth = 260;
 
 inline constexpr int kGroupLeft = 4;
 inline constexpr int kGroupWidth = 752;
@@ -76,6 +84,7 @@ public:
     Builder(TComponent* owner, TWinControl* parent) : owner_(owner), parent_(parent) {}
 
     TComponent* owner() const { return owner_; }
+    TWinControl* parent() const { return parent_; }
 
     TGroupBox* group(const std::string& name, const std::string& caption, int top, int rows);
 

@@ -113,6 +113,16 @@ TComboBox* scratchList(Builder& b, const std::string& name, bool sorted) {
     return c;
 }
 
+TDBEdit* valveFactor(Builder& b, const std::string& name, int row, const std::string& field) {
+    auto* e = new TDBEdit(b.owner(), b.parent(), name);
+    e->SetBounds(kValveEditLeft, rowTop(row), 32, kRowHeight);
+    e->SetEnabled(false);
+    e->SetTabStop(false);
+    e->SetDataSourceName("Form8.DataSource1");
+    e->SetDataField(field);
+    return e;
+}
+
 TSpeedButton* valveTypeButton(TComponent* owner, TWinControl* group, const std::string& name) {
     auto* s = new TSpeedButton(owner, group, name);
     s->SetBounds(kCaptionLeft, rowTop(8), 100, kRowHeight + 2);

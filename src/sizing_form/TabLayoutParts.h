@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "db/TDBEdit.h"
 #include "sizing_form/LayoutGrid.h"
 
 namespace duvo::grid {
@@ -32,6 +33,8 @@ TPanel* pressureMode(Builder& b, const std::string& name, const std::string& cap
 // A state box over its column; the maximal one reaches to the mode panels.
 TCheckBox* stateBox(Builder& b, const std::string& name, const std::string& caption, State state);
 TComboBox* scratchList(Builder& b, const std::string& name, bool sorted);
+// FL or Fd: shows a field of the valve-type table's current row.
+TDBEdit* valveFactor(Builder& b, const std::string& name, int row, const std::string& field);
 // "Typ zaworu" under the diameters.
 TSpeedButton* valveTypeButton(TComponent* owner, TWinControl* group, const std::string& name);
 // The hidden panel with the two characteristics, top right of the results.
