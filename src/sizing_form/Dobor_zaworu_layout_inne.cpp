@@ -58,9 +58,9 @@ void TForm4::layoutOtherLiquids() {
     Edit99 = tabInput(in, "Edit99", kDiameterEditLeft, 7, 40, 3);
     Edit42 = tabInput(in, "Edit42", kWallEditLeft, 5, 30, 3);
     srednice111 = in.checkBox("srednice111", "Znajomość średnic", kCaptionLeft, 5, 150);
-    LMDCheckBox2 = in.checkBox("LMDCheckBox2", "Grubość ścianki na wylocie", kValveLeft, 5, 194);
+    LMDCheckBox2 = in.checkBox("LMDCheckBox2", "Grubość ścianki na wylocie", kValveLeft, 5, 197);
     LMDCheckBox2->SetEnabled(false);
-    BitBtn3 = in.bitBtn("BitBtn3", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn3 = in.bitBtn("BitBtn3", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn3->SetEnabled(false);
     TCB222 = stateBox(in, "TCB222", "Stan minimalny", State::Minimal);
     TCB222->SetEnabled(false);
@@ -71,7 +71,7 @@ void TForm4::layoutOtherLiquids() {
     Edit62 = in.edit("Edit62", 70, 0, 104 - kDropDownButtonWidth);
     Edit62->SetEnabled(false);
     Edit62->SetFont(TFont{"Arial", 10, {true, true, false, false}, clNavy});
-    BitBtn5 = in.bitBtn("BitBtn5", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn5 = in.bitBtn("BitBtn5", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn5->SetEnabled(false);
     Edit68 = valveFactor(in, "Edit68", 6, "Wsp. Fl");
     Edit69 = valveFactor(in, "Edit69", 7, "Wsp. Fd");
@@ -82,9 +82,9 @@ void TForm4::layoutOtherLiquids() {
     Label161 = in.index("Label161", "l", Label50);
     Label51 = in.label("Label51", "Współczynnik ksztaltu zaworu F", kValveLeft, 7);
     Label162 = in.index("Label162", "d", Label51);
-    Label164 = in.label("Label164", "*C", kRightLeft + 92, 3);
-    TLabel* max = in.label("LabelMaxInne", "Max", kRightLeft + 58, 4);
-    Label89 = in.label("Label89", "110", max->Left() + 30, 4);
+    Label164 = in.label("Label164", "*C", kRangeValueLeft + kRangeUnitOffset, 2);
+    in.label("LabelMaxInne", "Max", kRightLeft, 4);
+    Label89 = in.label("Label89", "110", kRangeValueLeft, 4);
     for (TLabel* l : {Label89, Label164}) {
         l->SetFontColor(clBlack);
         l->SetVisible(false);

@@ -52,10 +52,10 @@ void TForm4::layoutWater() {
     Edit4 = tabInput(in, "Edit4", kDiameterEditLeft, 6, 40, 3);
     Edit5 = tabInput(in, "Edit5", kDiameterEditLeft, 7, 40, 3);
     Edit41 = tabInput(in, "Edit41", kWallEditLeft, 5, 30, 3);
-    BitBtn1 = in.bitBtn("BitBtn1", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn1 = in.bitBtn("BitBtn1", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn1->SetEnabled(false);
     LMDButton1 = in.button("LMDButton1", "Anulowanie obliczeń", kCaptionLeft, 7, 150);
-    LMDCheckBox1 = in.checkBox("LMDCheckBox1", "Grubość ścianki na wylocie", kValveLeft, 5, 194);
+    LMDCheckBox1 = in.checkBox("LMDCheckBox1", "Grubość ścianki na wylocie", kValveLeft, 5, 197);
     LMDCheckBox1->SetEnabled(false);
     srednice = in.checkBox("srednice", "Znajomość średnic", kCaptionLeft, 5, 150);
     TCB1 = stateBox(in, "TCB1", "Stan nominalny", State::Nominal);
@@ -63,7 +63,7 @@ void TForm4::layoutWater() {
     TCB2->SetEnabled(false);
     TCB3 = stateBox(in, "TCB3", "Stan maksymalny", State::Maximal);
     TCB3->SetEnabled(false);
-    BitBtn2 = in.bitBtn("BitBtn2", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn2 = in.bitBtn("BitBtn2", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn2->SetEnabled(false);
     Edit28 = valveFactor(in, "Edit28", 6, "Wsp. Fl");
     Edit29 = valveFactor(in, "Edit29", 7, "Wsp. Fd");
@@ -74,11 +74,11 @@ void TForm4::layoutWater() {
     Label116 = in.index("Label116", "l", Label86);
     Label87 = in.label("Label87", "Współczynnik kształtu zaworu F", kValveLeft, 7);
     Label117 = in.index("Label117", "d", Label87);
-    Label26 = in.label("Label26", "*C", kRightLeft + 92, 3);
-    TLabel* min = in.label("LabelMinWoda", "Min", kRightLeft, 4);
-    Label75 = in.label("Label75", "+5", min->Left() + 28, 4);
-    TLabel* max = in.label("LabelMaxWoda", "Max", kRightLeft + 58, 4);
-    Label156 = in.label("Label156", "110", max->Left() + 30, 4);
+    Label26 = in.label("Label26", "*C", kRangeValueLeft + kRangeUnitOffset, 2);
+    in.label("LabelMinWoda", "Min", kRightLeft, 3);
+    Label75 = in.label("Label75", "+5", kRangeValueLeft, 3);
+    in.label("LabelMaxWoda", "Max", kRightLeft, 4);
+    Label156 = in.label("Label156", "110", kRangeValueLeft, 4);
     for (TLabel* l : {Label75, Label156, Label26}) {
         l->SetFontColor(clBlack);
         l->SetVisible(false);

@@ -41,11 +41,15 @@ inline constexpr int kDiameterEditLeft = 398;
 inline constexpr int kDiameterUnitLeft = 442;
 inline constexpr int kValveLeft = 480;
 inline constexpr int kValveEditLeft = 712;
-inline constexpr int kWallEditLeft = 676;
+inline constexpr int kWallEditLeft = 678;
 inline constexpr int kWallUnitLeft = 710;
 // The pressure-mode panels right of the state boxes, and the characteristic
 // under the unit column of the results.
 inline constexpr int kModeLeft = 586;
+// The temperature range under "OBLICZ": a heading with its unit, then the
+// minimum and maximum each on a row.
+inline constexpr int kRangeValueLeft = 666;
+inline constexpr int kRangeUnitOffset = 58;
 inline constexpr int kCharacteristicLeft = 560;
 
 // Where a page's contents start in the window, the tabs standing on its left edge.

@@ -172,7 +172,7 @@ void inputCaptions(Builder& b, const std::string& suffix) {
     for (int row : {5, 6, 7}) {
         b.label("LabelMm" + suffix + std::to_string(row), "[mm]", kDiameterUnitLeft, row);
     }
-    b.label("LabelZakres" + suffix, "Zakres temp.", kRightLeft, 3);
+    b.label("LabelZakres" + suffix, "Zakres temp.", kRightLeft, 2);
 }
 
 void propertyCaptions(Builder& b, const std::string& suffix) {
