@@ -58,7 +58,7 @@ bool TBookmarkList::dropInvalid(const TTable& table) {
 
 TDBGrid::TDBGrid(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 320, 120);
     link_.onActiveChanged = [this] {

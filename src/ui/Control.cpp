@@ -308,7 +308,7 @@ void TControl::clickByUser() {
     runUserAction([this] {
         if (isWindowed()) {
             auto* w = static_cast<TWinControl*>(this);
-            if (w->TabStop() && w->CanFocus() && !w->Focused()) {
+            if (w->focusOnClick_ && w->CanFocus() && !w->Focused()) {
                 w->SetFocus();
             }
         }
@@ -355,6 +355,11 @@ void TWinControl::removeControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
     notify(Change::Children);
+}
+
+void TWinControl::makeFocusable() {
+    focusOnClick_ = true;
+    SetTabStop(true);
 }
 
 void TWinControl::SetTabStop(bool on) {

@@ -208,6 +208,9 @@ public:
 protected:
     friend class TControl;
     friend class TForm;
+    // Controls a person types into or operates: a Tab stop by default, and a
+    // click gives them the focus even when their Tab stop is taken away.
+    void makeFocusable();
     // Key handling after the reactions: Tab moves the focus.
     virtual void keyDownDefault(std::uint16_t& key, TShiftState shift);
     // Takes a typed character once the reactions let it through.
@@ -232,6 +235,7 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     bool tabStop_ = false;
+    bool focusOnClick_ = false;
 };
 
 // A person's keys can reach the control (or form) now; the control takes the focus.
