@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "shell/Czolowka.h"
 #include "shell/Maker.h"
 
@@ -63,6 +66,24 @@ void TForm1::menu() {
     Oprogramie1 = item(this, Pomoc1, "Oprogramie1", "Kontakt", "Kontakt z siedzibą firmy", ShortCut(VK_F8));
     Ustawienia1 = item(this, Pomoc1, "Ustawienia1", "Ustawienia", "Ustawienia programu", ShortCut(VK_F9));
     About1 = item(this, Pomoc1, "About1", "About", "Informacja o programie", ShortCut(VK_F10));
+
+    const std::pair<TMenuItem*, const char*> pictures[] = {
+        {Zaworregulacyjny1, "dobor"},
+        {Propozycjazaworu1, "propozycja"},
+        {Ciecze1, "ciecze"},
+        {Wsp1, "tablica"},
+        {Przeliczeniejednostek1, "przelicznik"},
+        {Z1, "nowy_zawor"},
+        {Nowysiownik1, "nowy_silownik"},
+        {Pomoc2, "pomoc"},
+        {Kalendarz1, "kalendarz"},
+        {Oprogramie1, "kontakt"},
+        {Ustawienia1, "ustawienia"},
+        {About1, "about"},
+    };
+    for (const auto& [menuItem, picture] : pictures) {
+        menuItem->SetBitmap(TPicture::embedded(std::string("pictures/menu/") + picture + ".png"));
+    }
 
     Zamknij1->OnClick = bind(this, &TForm1::Zamknij1Click);
     Zaworregulacyjny1->OnClick = bind(this, &TForm1::Zaworregulacyjny1Click);

@@ -33,11 +33,13 @@ void writeFile(const std::filesystem::path& file, std::string_view content) {
     }
 }
 
-// Every embedded file under `prefix` ("help/") into `folder`, by its name.
+// Every embedded file under `prefix` ("help/") into `folder`, by its path below the prefix.
 void copyEmbedded(const std::string& prefix, const std::filesystem::path& folder) {
     for (const auto& [key, content] : embeddedFiles()) {
         if (key.starts_with(prefix)) {
-            writeFile(folder / key.substr(prefix.size()), content);
+            std::filesystem::path file = folder / key.substr(prefix.size());
+            makeFolder(file.parent_path());
+            writeFile(file, content);
         }
     }
 }

@@ -93,6 +93,22 @@ TEST_F(MainWindow, EveryMenuItemOpensItsWindowAndEveryShortcutDoesTheSame) {
     EXPECT_TRUE(platform.errors().empty());
 }
 
+TEST_F(MainWindow, NowyZaworLoadsTheValveNamesBeforeShowingTheCatalogue) {
+    std::vector<std::string> steps;
+    Form15->Button9->OnClick = [&](TObject*) { steps.push_back("load"); };
+    platform.onModal(Form15, [&](TForm& f) {
+        steps.push_back("shown");
+        f.Close();
+    });
+    platform.onModal(Form17, [&](TForm& f) {
+        steps.push_back("actuators shown");
+        f.Close();
+    });
+    Form1->Z1->clickByUser();
+    Form1->Nowysiownik1->clickByUser();
+    EXPECT_EQ(steps, (std::vector<std::string>{"load", "shown", "actuators shown"}));
+}
+
 TEST_F(MainWindow, ShowingTheSizingWindowTwiceBringsTheSameWindowBack) {
     std::size_t windows = app->forms().size();
     TForm4* sizing = Form4;

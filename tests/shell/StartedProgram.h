@@ -27,7 +27,8 @@ protected:
     // Starts the program and enters its message loop.
     void start() {
         app = startApplication(platform, install);
-        ASSERT_TRUE(app) << "start-up failed";
+        ASSERT_TRUE(app) << "start-up failed: "
+                         << (platform.messages().empty() ? "" : platform.messages().back().text);
         app->Run();
     }
 
