@@ -1,0 +1,75 @@
+// The sizing window's own handlers: creation, closing, keyboard, help and
+// the busy-panel timer.
+#include "sizing_form/Dobor_zaworu.h"
+
+#include "ui/Application.h"
+
+namespace duvo {
+
+int Nadcisnienie = 0;
+
+namespace {
+
+// The help viewer's command for the contents page.
+constexpr int kHelpContents = 3;
+
+}  // namespace
+
+void TForm4::FormCreate(TObject*) {
+    Edit28->SetText("");
+    Edit29->SetText("");
+    CB1->SetItemIndex(0);
+    CB2->SetItemIndex(0);
+    CB3->SetItemIndex(0);
+    CB4->SetItemIndex(1);
+    CB111->SetItemIndex(0);
+    CB222->SetItemIndex(0);
+    CB333->SetItemIndex(0);
+    CB444->SetItemIndex(0);
+}
+
+void TForm4::FormClose(TObject*, TCloseAction&) {
+    // The other-liquids tab starts empty each time the window opens again;
+    // the water tab keeps its sizing.
+    LMDButton2->Click();
+    Panel5->Hide();
+    Panel8->Hide();
+}
+
+void TForm4::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
+    switch (Key) {
+        case VK_DOWN:
+        case VK_UP: {
+            // The arrows move between the fields instead of acting inside one:
+            // a code no control acts on takes the key's place.
+            bool forward = Key == VK_DOWN;
+            Key = 1;
+            SelectNext(ActiveControl(), forward, true);
+            break;
+        }
+        case VK_F1:
+            showHelpContents(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm4::PlikPomocy1Click(TObject*) {
+    showHelpContents(-1);
+}
+
+void TForm4::Zamknij2Click(TObject*) {
+    Close();
+}
+
+void TForm4::Timer1Timer(TObject*) {
+    Panel11->Hide();
+    Timer1->SetEnabled(false);
+}
+
+void TForm4::showHelpContents(long data) {
+    Application->HelpCommand(kHelpContents, data);
+}
+
+}  // namespace duvo

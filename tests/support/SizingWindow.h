@@ -1,0 +1,78 @@
+#pragma once
+// The sizing window in a headless application whose main window (the login
+// window of the program) is an empty stand-in, with the working quantities and
+// the gauge flag back at their start values, and helpers that fill a state
+// from code as the input rules would leave it.
+
+#include <string>
+#include <vector>
+
+#include "sizing/ZmienneObliczen.h"
+#include "sizing_form/Dobor_zaworu.h"
+#include "sizing_form/StateControls.h"
+#include "support/HeadlessApp.h"
+
+namespace duvo::test {
+
+class SizingWindow : public HeadlessApp {
+protected:
+    void SetUp() override {
+        Zmienne = ZmienneObliczen{};
+        Nadcisnienie = 0;
+        app.CreateForm(mainForm);
+        app.CreateForm(Form4);
+    }
+    void TearDown() override { Form4 = nullptr; }
+
+    TForm* mainForm = nullptr;
+
+    StateControls state(Tab tab, State s) { return stateControls(*Form4, tab, s); }
+    TabControls tab(Tab t) { return tabControls(*Form4, t); }
+
+    // Ticks the state and types its process inputs.
+    void enter(Tab t, State s, const std::string& p1, const std::string& p2, const std::string& q,
+               const std::string& temperature = "20") {
+        StateControls c = state(t, s);
+        c.box->SetChecked(true);
+        c.p1->SetText(p1);
+        c.p2->SetText(p2);
+        c.Q->SetText(q);
+        c.T->SetText(temperature);
+    }
+
+    // The liquid's properties on the other-liquids tab (viscosity in 10^-6 m2/s).
+    void liquid(State s, const std::string& pv, const std::string& rho, const std::string& nu,
+                const std::string& pc) {
+        StateControls c = state(Tab::OtherLiquids, s);
+        c.pv->SetText(pv);
+        c.rho->SetText(rho);
+        c.nu->SetText(nu);
+        c.pc->SetText(pc);
+    }
+
+    void valve(Tab t, const std::string& fl, const std::string& fd = "1") {
+        TabControls c = tab(t);
+        c.FL->SetText(fl);
+        c.Fd->SetText(fd);
+    }
+
+    void diameters(Tab t, const std::string& d, const std::string& d1, const std::string& d2) {
+        TabControls c = tab(t);
+        c.diametersKnown->SetChecked(true);
+        c.d->SetText(d);
+        c.D1->SetText(d1);
+        c.D2->SetText(d2);
+    }
+
+    void calculate(Tab t) { (t == Tab::Water ? Form4->BitBtn1 : Form4->BitBtn3)->Click(); }
+
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> out;
+        for (const auto& m : platform.messages()) {
+            out.push_back(m.text);
+        }
+        return out;
+    }
+};
+
+}  // namespace duvo::test
