@@ -40,14 +40,15 @@ public:
     TMenuItem* Ustawienia1;
     TMenuItem* About1;
 
-    TImage* Image1;
-    TPanel* Panel3;
-    TLabel* Label2;
-    TImage* Image2;
-    TImage* Image4;
-    TPanel* Panel1;
-    TStatusBar* StatusBar1;
-    TBitBtn* BitBtn1;
+    // Set before the controls exist: the window is sized while they are made.
+    TImage* Image1 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TLabel* Label2 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image4 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    TBitBtn* BitBtn1 = nullptr;
 
     void FormCreate(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
@@ -70,9 +71,15 @@ public:
     void About1Click(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
 
+    // The window follows its size (maximised at the login): the web button
+    // stays at the bottom of the picture strip, the title and its pictures
+    // stay centred on the title panel.
+    void SetBounds(int left, int top, int width, int height) override;
+
 private:
     void layout();
     void menu();
+    void placeContent();
 };
 
 extern TForm1* Form1;

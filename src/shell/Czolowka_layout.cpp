@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -138,32 +139,52 @@ void TForm1::layout() {
     Panel3->SetShowHint(true);
 
     Label2 = new TLabel(this, Panel3, "Label2");
-    Label2->SetLeft(56);
-    Label2->SetTop(32);
+    Label2->SetTop(24);
     Label2->SetTransparent(true);
     // 45 pixels high: 34 points at 96 pixels per inch.
     Label2->SetFont(TFont{"Comic Sans MS", 34, TFontStyles{true, true, false, false}, clWindowText});
     Label2->SetCaption("    Program doboru\r\nzaworów regulacyjnych\r\n      DUVO 2010");
 
     Image2 = new TImage(this, Panel3, "Image2");
-    Image2->SetBounds(120, 232, 240, 200);
+    Image2->SetBounds(0, 232, 240, 200);
     Image2->SetCenter(true);
     Image2->SetProportional(true);
     Image2->SetTransparent(true);
     Image2->LoadFromEmbedded("pictures/zawor.png");
     Image4 = new TImage(this, Panel3, "Image4");
-    Image4->SetBounds(392, 256, 160, 160);
+    Image4->SetBounds(0, 252, 160, 160);
     Image4->SetProportional(true);
     Image4->LoadFromEmbedded("pictures/charakterystyka.png");
 
     BitBtn1 = new TBitBtn(this, this, "BitBtn1");
-    BitBtn1->SetBounds(0, ClientHeight() - 24 - 41, 161, 41);
-    BitBtn1->SetFont(TFont{"Arial", 9, TFontStyles{true, false, false, false}, clBlue});
+    BitBtn1->SetBounds(0, 0, 161, 41);
+    BitBtn1->SetFont(TFont{"Arial", 8, TFontStyles{true, false, false, false}, clBlue});
     BitBtn1->SetCaption(kMakerWebPage);
+    placeContent();
 
     OnCreate = bind(this, &TForm1::FormCreate);
     OnClose = bind(this, &TForm1::FormClose);
     BitBtn1->OnClick = bind(this, &TForm1::BitBtn1Click);
+}
+
+void TForm1::SetBounds(int left, int top, int width, int height) {
+    TForm::SetBounds(left, top, width, height);
+    placeContent();
+}
+
+void TForm1::placeContent() {
+    if (!BitBtn1) {
+        return;
+    }
+    BitBtn1->SetTop(ClientHeight() - Panel1->Height() - BitBtn1->Height());
+    const int width = Panel3->ClientWidth();
+    Label2->SetLeft(std::max(0, (width - Label2->Width()) / 2));
+    constexpr int gap = 32;
+    const int pictures = Image2->Width() + gap + Image4->Width();
+    const int top = Label2->Top() + Label2->Height() + gap;
+    Image2->SetBounds(std::max(0, (width - pictures) / 2), top, Image2->Width(), Image2->Height());
+    Image4->SetBounds(Image2->Left() + Image2->Width() + gap, top + (Image2->Height() - Image4->Height()) / 2,
+                      Image4->Width(), Image4->Height());
 }
 
 }  // namespace duvo

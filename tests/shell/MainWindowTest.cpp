@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StartedProgram.h"
@@ -138,6 +139,16 @@ TEST_F(MainWindow, TheStatusBarShowsTheLongHintOfWhatIsUnderTheMouseInAnyWindow)
 
     Form1->Panel3->hover();
     EXPECT_EQ(Form1->StatusBar1->SimpleText(), "DUVO 2010");
+}
+
+TEST_F(MainWindow, AMaximisedWindowKeepsTheWebButtonAtTheBottomAndTheTitleCentred) {
+    for (auto [width, height] : {std::pair{792, 521}, std::pair{1272, 950}}) {
+        Form1->SetClientSize(width, height);
+        EXPECT_EQ(Form1->BitBtn1->Top() + Form1->BitBtn1->Height(), Form1->Panel1->Top());
+        EXPECT_EQ(Form1->BitBtn1->Left(), 0);
+        EXPECT_NEAR(Form1->Label2->Left() * 2 + Form1->Label2->Width(), Form1->Panel3->ClientWidth(), 1);
+        EXPECT_LT(Form1->Image4->Left() + Form1->Image4->Width(), Form1->Panel3->ClientWidth());
+    }
 }
 
 TEST_F(MainWindow, HelpOpensTheOneHelpPageAtItsContents) {
