@@ -139,7 +139,6 @@ void TForm1::layout() {
     Panel3->SetShowHint(true);
 
     Label2 = new TLabel(this, Panel3, "Label2");
-    Label2->SetTop(24);
     Label2->SetTransparent(true);
     // 45 pixels high: 34 points at 96 pixels per inch.
     Label2->SetFont(TFont{"Comic Sans MS", 34, TFontStyles{true, true, false, false}, clWindowText});
@@ -158,7 +157,7 @@ void TForm1::layout() {
 
     BitBtn1 = new TBitBtn(this, this, "BitBtn1");
     BitBtn1->SetBounds(0, 0, 161, 41);
-    BitBtn1->SetFont(TFont{"Arial", 8, TFontStyles{true, false, false, false}, clBlue});
+    BitBtn1->SetFont(TFont{"Arial", 8, TFontStyles{}, clBlue});
     BitBtn1->SetCaption(kMakerWebPage);
     placeContent();
 
@@ -177,9 +176,12 @@ void TForm1::placeContent() {
         return;
     }
     BitBtn1->SetTop(ClientHeight() - Panel1->Height() - BitBtn1->Height());
-    const int width = Panel3->ClientWidth();
-    Label2->SetLeft(std::max(0, (width - Label2->Width()) / 2));
     constexpr int gap = 32;
+    const int width = Panel3->ClientWidth();
+    const int content = Label2->Height() + gap + Image2->Height();
+    Label2->SetBounds(std::max(0, (width - Label2->Width()) / 2),
+                      std::max(gap, (Panel3->ClientHeight() - content) / 3), Label2->Width(),
+                      Label2->Height());
     const int pictures = Image2->Width() + gap + Image4->Width();
     const int top = Label2->Top() + Label2->Height() + gap;
     Image2->SetBounds(std::max(0, (width - pictures) / 2), top, Image2->Width(), Image2->Height());
