@@ -304,6 +304,77 @@ private:
     void layoutWater();
     void layoutOtherLiquids();
     void showHelpContents(long data);
+
+public:
+    // --- Input rules of the water tab; temperature limits and key filters of
+    // both tabs (Dobor_zaworu_reguly*.cpp, Dobor_zaworu_temperatury.cpp,
+    // Dobor_zaworu_klawisze.cpp) ---
+    // The water input watcher, run by every water input and by Button2 and Button16.
+    void Edit14Change(TObject* Sender);
+    // Column routines of the nominal, minimal and maximal state.
+    void Button8Click(TObject* Sender);
+    void Button9Click(TObject* Sender);
+    void Button10Click(TObject* Sender);
+    // The wall-thickness box follows "Znajomość średnic" (run by Button17).
+    void Button11Click(TObject* Sender);
+    void TCB1Click(TObject* Sender);
+    void TCB2Click(TObject* Sender);
+    void TCB3Click(TObject* Sender);
+    void sredniceClick(TObject* Sender);
+    void LMDCheckBox1Click(TObject* Sender);
+    void Edit41Change(TObject* Sender);
+    // The range beside the temperatures follows the nominal p1 of the tab; the
+    // check marks the range red and disables the tab's "OBLICZ" for a
+    // temperature outside it. Steps of the tab's input watcher.
+    void waterTemperatureLimit();
+    void waterTemperatureCheck();
+    void otherLiquidsTemperatureLimit();
+    void otherLiquidsTemperatureCheck();
+    // Key filters: digits, comma and Backspace; minus too for temperatures;
+    // digits and Backspace for millimetres (Edit13KeyPress serves Edit13,
+    // Edit41, Edit42, Edit43 and Edit44; Edit2's filter is s).
+    void Edit1KeyPress(TObject* Sender, char32_t& Key);
+    void s(TObject* Sender, char32_t& Key);
+    void Edit3KeyPress(TObject* Sender, char32_t& Key);
+    void Edit6KeyPress(TObject* Sender, char32_t& Key);
+    void Edit14KeyPress(TObject* Sender, char32_t& Key);
+    void Edit15KeyPress(TObject* Sender, char32_t& Key);
+    void Edit16KeyPress(TObject* Sender, char32_t& Key);
+    void Edit19KeyPress(TObject* Sender, char32_t& Key);
+    void Edit20KeyPress(TObject* Sender, char32_t& Key);
+    void Edit21KeyPress(TObject* Sender, char32_t& Key);
+    void Edit22KeyPress(TObject* Sender, char32_t& Key);
+    void Edit25KeyPress(TObject* Sender, char32_t& Key);
+    void Edit13KeyPress(TObject* Sender, char32_t& Key);
+    void Edit4KeyPress(TObject* Sender, char32_t& Key);
+    void Edit5KeyPress(TObject* Sender, char32_t& Key);
+    void Edit90KeyPress(TObject* Sender, char32_t& Key);
+    void Edit91KeyPress(TObject* Sender, char32_t& Key);
+    void Edit92KeyPress(TObject* Sender, char32_t& Key);
+    void Edit93KeyPress(TObject* Sender, char32_t& Key);
+    void Edit59KeyPress(TObject* Sender, char32_t& Key);
+    void Edit60KeyPress(TObject* Sender, char32_t& Key);
+    void Edit61KeyPress(TObject* Sender, char32_t& Key);
+    void Edit64KeyPress(TObject* Sender, char32_t& Key);
+    void Edit94KeyPress(TObject* Sender, char32_t& Key);
+    void Edit95KeyPress(TObject* Sender, char32_t& Key);
+    void Edit96KeyPress(TObject* Sender, char32_t& Key);
+    void Edit97KeyPress(TObject* Sender, char32_t& Key);
+    void Edit73KeyPress(TObject* Sender, char32_t& Key);
+    void Edit74KeyPress(TObject* Sender, char32_t& Key);
+    void Edit80KeyPress(TObject* Sender, char32_t& Key);
+    void Edit70KeyPress(TObject* Sender, char32_t& Key);
+    void Edit71KeyPress(TObject* Sender, char32_t& Key);
+    void Edit79KeyPress(TObject* Sender, char32_t& Key);
+    void Edit76KeyPress(TObject* Sender, char32_t& Key);
+    void Edit77KeyPress(TObject* Sender, char32_t& Key);
+    void Edit81KeyPress(TObject* Sender, char32_t& Key);
+    void Edit65KeyPress(TObject* Sender, char32_t& Key);
+    void Edit98KeyPress(TObject* Sender, char32_t& Key);
+    void Edit99KeyPress(TObject* Sender, char32_t& Key);
+
+private:
+    void bindInputRules();
 };
 
 extern TForm4* Form4;

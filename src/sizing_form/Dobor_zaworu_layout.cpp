@@ -83,6 +83,7 @@ void TForm4::layout() {
     Timer1->OnTimer = bind(this, &TForm4::Timer1Timer);
     BitBtn1->OnClick = bind(this, &TForm4::BitBtn1Click);
     BitBtn3->OnClick = bind(this, &TForm4::BitBtn3Click);
+    bindInputRules();
 }
 
 }  // namespace duvo
