@@ -171,6 +171,7 @@ TModalResult TApplication::runModalLoop(TForm& form) {
 void TApplication::formCreated(TForm* form) {
     forms_.push_back(form);
     notify(Change::Children);
+    platform_.formCreated(*form);
 }
 
 void TApplication::formDestroyed(TForm* form) {

@@ -178,6 +178,13 @@ void TComboBox::keyDownDefault(std::uint16_t& key, TShiftState shift) {
         }
         return;
     }
+    if (key == VK_DELETE && style_ != TComboBoxStyle::csDropDownList && !shift.Shift && !shift.Ctrl &&
+        !shift.Alt) {
+        if (buffer_.deleteForward(false)) {
+            textTyped();
+        }
+        return;
+    }
     TWinControl::keyDownDefault(key, shift);
 }
 

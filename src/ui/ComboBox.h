@@ -36,6 +36,9 @@ public:
     void SetDropDownCount(int n);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int n);
+    // The caret and selection in the text field, in characters.
+    int SelStart() const { return buffer_.selStart; }
+    int SelLength() const { return buffer_.selLength; }
 
     TNotifyEvent OnChange;
 

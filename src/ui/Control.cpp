@@ -525,24 +525,30 @@ bool TWinControl::keyPressChain(char32_t& key) {
     return key != 0;
 }
 
-void TWinControl::keyDownRoute(std::uint16_t key, TShiftState shift) {
+KeyResult TWinControl::keyDownRoute(std::uint16_t key, TShiftState shift) {
+    const std::uint16_t original = key;
     TForm* form = parentForm();
     if (form && form->Menu() && form->Menu()->dispatchShortCut(ShortCut(key, shift))) {
-        return;
+        return KeyResult::ShortCut;
     }
     if (form && form != this && form->KeyPreview() && form->OnKeyDown) {
         form->OnKeyDown(form, key, shift);
         if (key == 0) {
-            return;
+            return KeyResult::Dropped;
         }
     }
     if (OnKeyDown) {
         OnKeyDown(this, key, shift);
         if (key == 0) {
-            return;
+            return KeyResult::Dropped;
         }
     }
+    if (key != original) {
+        keyDownDefault(key, shift);
+        return KeyResult::Dropped;
+    }
     keyDownDefault(key, shift);
+    return KeyResult::Passed;
 }
 
 void TWinControl::keyDownDefault(std::uint16_t& key, TShiftState shift) {
@@ -636,15 +642,17 @@ bool prepareForKeys(TWinControl* target) {
     return true;
 }
 
-void TWinControl::pressKey(std::uint16_t key, TShiftState shift) {
+KeyResult TWinControl::pressKey(std::uint16_t key, TShiftState shift) {
     TWinControl* target = keyTarget(this);
+    KeyResult result = KeyResult::Ignored;
     target->runUserAction(
-        [target, key, shift] {
+        [target, key, shift, &result] {
             if (prepareForKeys(target)) {
-                target->keyDownRoute(key, shift);
+                result = target->keyDownRoute(key, shift);
             }
         },
         false);
+    return result;
 }
 
 void TWinControl::typeKey(char32_t key) {

@@ -23,6 +23,13 @@ class TForm;
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// What became of a key that went down: no control could take it, a menu
+// shortcut took it, a reaction dropped it or replaced it by another key, or it
+// reached the control's own handling as it was. A front lets a native caret
+// move follow only a key that passed, and the typed character only a key no
+// shortcut took.
+enum class KeyResult { Ignored, ShortCut, Dropped, Passed };
+
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -185,7 +192,7 @@ public:
     // User actions: a key goes down (menu shortcuts, key preview, the control's
     // reaction, then what the control does with it); a character is typed
     // (key preview, the control's key filter, then the control takes it).
-    void pressKey(std::uint16_t key, TShiftState shift = {});
+    KeyResult pressKey(std::uint16_t key, TShiftState shift = {});
     void typeKey(char32_t key);
     void typeText(const std::string& text);
     void focusByUser();
@@ -212,7 +219,7 @@ protected:
     virtual bool defaultButton() const { return false; }
 
 private:
-    void keyDownRoute(std::uint16_t key, TShiftState shift);
+    KeyResult keyDownRoute(std::uint16_t key, TShiftState shift);
     void insertControl(TControl* c);
     void removeControl(TControl* c);
     void collectTabOrder(std::vector<TWinControl*>& out) const;

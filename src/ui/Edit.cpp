@@ -66,6 +66,16 @@ void TEdit::SelectAll() {
     notify(Change::Property);
 }
 
+void TEdit::keyDownDefault(std::uint16_t& key, TShiftState shift) {
+    if (key == VK_DELETE && !shift.Shift && !shift.Ctrl && !shift.Alt) {
+        if (buffer_.deleteForward(readOnly_)) {
+            changed();
+        }
+        return;
+    }
+    TWinControl::keyDownDefault(key, shift);
+}
+
 void TEdit::keyPressDefault(char32_t key) {
     if (buffer_.typeChar(key, maxLength_, readOnly_)) {
         changed();

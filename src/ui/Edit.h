@@ -41,6 +41,7 @@ public:
     void selectByUser(int start, int length);
 
 protected:
+    void keyDownDefault(std::uint16_t& key, TShiftState shift) override;
     void keyPressDefault(char32_t key) override;
     void changed();
 

@@ -51,6 +51,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
+    // A form was created, before its controls: a front attaches its view here.
+    virtual void formCreated(TForm&) {}
+
     // A message box; the result is the button chosen.
     virtual MsgResult messageBox(const std::string& caption, const std::string& text, MsgButtons buttons,
                                  MsgIcon icon) = 0;

@@ -109,6 +109,18 @@ bool EditBuffer::insert(const std::string& piece, int maxLength, bool readOnly) 
     return true;
 }
 
+bool EditBuffer::deleteForward(bool readOnly) {
+    if (readOnly || (selLength == 0 && selStart >= length())) {
+        return false;
+    }
+    undoText = text;
+    if (selLength == 0) {
+        selLength = 1;
+    }
+    replaceSelection(*this, {});
+    return true;
+}
+
 bool EditBuffer::typeChar(char32_t key, int maxLength, bool readOnly) {
     switch (key) {
         case kCharCopy:

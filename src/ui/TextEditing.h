@@ -16,6 +16,8 @@ struct EditBuffer {
 
     // Applies a typed character; true when the text changed.
     bool typeChar(char32_t key, int maxLength, bool readOnly);
+    // The Delete key: removes the selection, or the character after the caret.
+    bool deleteForward(bool readOnly);
     // Inserts a text at the caret (paste); cut to what maxLength leaves room for.
     bool insert(const std::string& text, int maxLength, bool readOnly);
     // Text set from code: the caret goes to the end.

@@ -1,0 +1,99 @@
+#pragma once
+// A form's window: the menu bar, then the client area, whose canvas holds the
+// controls and scrolls under the model's vertical scroll position. The window
+// follows the model's caption, size, constraints, border, stay-on-top,
+// placement, window state and modality; a person's close box, resizing,
+// moving, activation and mouse wheel go back to the model.
+
+#include <QWidget>
+
+#include "qt/ControlBinding.h"
+
+class QMenuBar;
+class QScrollBar;
+
+namespace duvo {
+
+class MenuBinding;
+class TForm;
+class FormBinding;
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWindow(FormBinding& binding);
+
+    QWidget* clientArea() const { return client_; }
+    QWidget* canvas() const { return canvas_; }
+    QScrollBar* scrollBar() const { return scroll_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    void setMenuBar(QMenuBar* bar);
+    int menuHeight() const;
+    void layoutParts();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    FormBinding& binding_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_;
+    QWidget* canvas_;
+    QScrollBar* scroll_;
+    int wheelRest_ = 0;
+};
+
+class FormBinding : public ControlBinding {
+    Q_OBJECT
+public:
+    FormBinding(QtFront& front, TForm& form);
+    ~FormBinding() override;
+
+    TForm* form() const;
+    FormWindow* window() const;
+    bool built() const { return built_; }
+    // Builds the widgets of every control (once; later calls add new ones).
+    void build();
+
+    QWidget* childContainer() const override;
+    QWidget* paintedWidget() const override;
+    QRect paintedArea() const override;
+    void childGeometryChanged() override;
+    void takeFocus() override {}
+
+    // From the window.
+    void closedByUser();
+    void resizedByUser();
+    void movedByUser();
+    void activatedByUser();
+    void wheelByUser(int steps);
+    void scrolledByUser(int position);
+    void stateChangedByUser();
+    void applyZOrder() override;
+    void applyFocus() override;
+
+protected:
+    void syncContent(Change what) override;
+    void applyGeometry() override;
+    void applyVisible() override;
+    void applyFont() override;
+
+private:
+    void applyFrame();
+    void applySize();
+    void applyScroll();
+    void applyMenu();
+    void place();
+    QRect screenArea() const;
+
+    bool built_ = false;
+    Qt::WindowFlags flags_;
+    MenuBinding* menu_ = nullptr;
+    const void* menuModel_ = nullptr;
+};
+
+}  // namespace duvo

@@ -1,0 +1,403 @@
+#include "qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <stdexcept>
+
+#include "common/InstallFolder.h"
+#include "qt/ClassicStyle.h"
+#include "qt/FileFilters.h"
+#include "qt/FormBinding.h"
+#include "qt/HelpPages.h"
+#include "qt/InstanceLock.h"
+#include "qt/QtFonts.h"
+#include "qt/QtFront.h"
+#include "qt/QtText.h"
+#include "ui/Form.h"
+
+namespace duvo {
+
+namespace {
+
+QTranslator* polishTranslator() {
+    static QTranslator* translator = [] {
+        auto* t = new QTranslator(qApp);
+        if (t->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t);
+        }
+        return t;
+    }();
+    return translator;
+}
+
+struct BoxButton {
+    MsgResult result;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<BoxButton> boxButtons(MsgButtons buttons) {
+    const BoxButton ok{MsgResult::Ok, "OK", QMessageBox::AcceptRole};
+    const BoxButton cancel{MsgResult::Cancel, "Anuluj", QMessageBox::RejectRole};
+    const BoxButton yes{MsgResult::Yes, "Tak", QMessageBox::YesRole};
+    const BoxButton no{MsgResult::No, "Nie", QMessageBox::NoRole};
+    const BoxButton abort{MsgResult::Abort, "Przerwij", QMessageBox::RejectRole};
+    const BoxButton retry{MsgResult::Retry, "Ponów próbę", QMessageBox::AcceptRole};
+    const BoxButton ignore{MsgResult::Ignore, "Ignoruj", QMessageBox::AcceptRole};
+    switch (buttons) {
+        case MsgButtons::OkCancel:
+            return {ok, cancel};
+        case MsgButtons::AbortRetryIgnore:
+            return {abort, retry, ignore};
+        case MsgButtons::YesNoCancel:
+            return {yes, no, cancel};
+        case MsgButtons::YesNo:
+            return {yes, no};
+        case MsgButtons::RetryCancel:
+            return {retry, cancel};
+        default:
+            return {ok};
+    }
+}
+
+QMessageBox::Icon boxIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Stop:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Warning:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(std::filesystem::path installFolder)
+    : installFolder_(std::move(installFolder)),
+      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    applyClassicLook();
+    polishTranslator();
+    QApplication::setQuitOnLastWindowClosed(false);
+    front_ = std::make_unique<QtFront>();
+}
+
+QtPlatform::~QtPlatform() {
+    for (auto& [id, t] : timers_) {
+        delete t.timer;
+    }
+    if (painter_ && painter_->isActive()) {
+        painter_->end();
+    }
+}
+
+QPrinter& QtPlatform::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+void QtPlatform::formCreated(TForm& form) {
+    front_->attach(form);
+}
+
+MsgResult QtPlatform::messageBox(const std::string& caption, const std::string& text, MsgButtons buttons,
+                                 MsgIcon icon) {
+    QMessageBox box(boxIcon(icon), toQString(caption), toQLines(text), QMessageBox::NoButton,
+                    front_->activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText);
+    std::vector<BoxButton> list = boxButtons(buttons);
+    std::vector<std::pair<QPushButton*, MsgResult>> made;
+    for (const BoxButton& b : list) {
+        made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.result);
+    }
+    box.setDefaultButton(made.front().first);
+    box.exec();
+    for (const auto& [button, result] : made) {
+        if (box.clickedButton() == button) {
+            return result;
+        }
+    }
+    // Closed without a button: the cancelling one, else the only one.
+    for (const BoxButton& b : list) {
+        if (b.result == MsgResult::Cancel) {
+            return b.result;
+        }
+    }
+    return list.size() == 1 ? list.front().result : list.back().result;
+}
+
+void QtPlatform::errorBox(const std::string& caption, const std::string& text) {
+    messageBox(caption, text, MsgButtons::Ok, MsgIcon::Stop);
+}
+
+void QtPlatform::runModal(TForm& form) {
+    QEventLoop loop;
+    modalLoops_.push_back({&form, &loop});
+    while (!form.modalEnded() && !quitting_) {
+        loop.exec();
+    }
+    modalLoops_.erase(std::remove_if(modalLoops_.begin(), modalLoops_.end(),
+                                     [&](const ModalLoop& m) { return m.loop == &loop; }),
+                      modalLoops_.end());
+}
+
+void QtPlatform::endModal(TForm& form) {
+    for (const ModalLoop& m : modalLoops_) {
+        if (m.form == &form) {
+            m.loop->quit();
+        }
+    }
+}
+
+void QtPlatform::runMessageLoop() {
+    if (!quitting_) {
+        QApplication::exec();
+    }
+}
+
+void QtPlatform::quit() {
+    quitting_ = true;
+    for (const ModalLoop& m : modalLoops_) {
+        m.loop->quit();
+    }
+    QCoreApplication::quit();
+}
+
+void QtPlatform::holdEvents(bool hold) {
+    held_ = hold;
+    front_->setInputHeld(hold);
+    if (hold) {
+        return;
+    }
+    // A timer that fell due meanwhile fires once now.
+    for (auto& [id, t] : timers_) {
+        if (t.missed) {
+            t.missed = false;
+            QMetaObject::invokeMethod(t.timer, "timeout", Qt::QueuedConnection);
+        }
+    }
+}
+
+void QtPlatform::repaintNow(TForm& form) {
+    FormBinding* b = front_->ensureBuilt(form);
+    QWidget* w = b->widget();
+    if (!w || !w->isVisible()) {
+        return;
+    }
+    holdEvents(true);
+    QElapsedTimer waited;
+    waited.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(5);
+    }
+    w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    holdEvents(false);
+}
+
+std::optional<FileDialogAnswer> QtPlatform::fileDialog(const FileDialogRequest& request) {
+    QString title = toQString(request.title);
+    if (title.isEmpty()) {
+        title = request.save ? QStringLiteral("Zapisywanie jako") : QStringLiteral("Otwieranie");
+    }
+    QFileDialog dialog(front_->activeWindow(), title, toQString(request.initialDir));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
+        dialog.selectNameFilter(filters[index - 1]);
+    }
+    std::string ext = request.defaultExt;
+    if (!ext.empty() && ext.front() == '.') {
+        ext.erase(0, 1);
+    }
+    dialog.setDefaultSuffix(toQString(ext));
+    if (!request.fileName.empty()) {
+        dialog.selectFile(toQString(request.fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    FileDialogAnswer answer;
+    answer.fileName = toStd(dialog.selectedFiles().front());
+    answer.filterIndex =
+        filters.isEmpty() ? 1 : static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    answer.filterIndex = std::max(1, answer.filterIndex);
+    return answer;
+}
+
+int QtPlatform::startTimer(int intervalMs, std::function<void()> tick) {
+    int id = nextTimer_++;
+    auto* timer = new QTimer;
+    timer->setInterval(std::max(1, intervalMs));
+    QObject::connect(timer, &QTimer::timeout, timer, [this, id, tick = std::move(tick)] {
+        auto it = timers_.find(id);
+        if (it == timers_.end()) {
+            return;
+        }
+        if (held_) {
+            it->second.missed = true;
+            return;
+        }
+        front_->run(tick);
+    });
+    timers_[id] = Timer{timer};
+    timer->start();
+    return id;
+}
+
+void QtPlatform::stopTimer(int id) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) {
+        return;
+    }
+    it->second.timer->stop();
+    it->second.timer->deleteLater();
+    timers_.erase(it);
+}
+
+void QtPlatform::sleep(int ms) {
+    holdEvents(true);
+    QThread::msleep(static_cast<unsigned long>(std::max(0, ms)));
+    holdEvents(false);
+}
+
+void QtPlatform::showHelp(const std::string& file, int, long) {
+    openUrl_(QUrl::fromLocalFile(toQString(helpPage(helpFolder(installFolder_), file).string())));
+}
+
+void QtPlatform::openUrl(const std::string& url) {
+    openUrl_(QUrl::fromUserInput(toQString(url)));
+}
+
+void QtPlatform::openMail(const std::string& link) {
+    QString target = toQString(link);
+    if (!target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
+        target.prepend(QStringLiteral("mailto:"));
+    }
+    openUrl_(QUrl(target));
+}
+
+bool QtPlatform::acquireInstanceLock(const std::string& name) {
+    return takeInstanceLock(name);
+}
+
+bool QtPlatform::printerSetupDialog() {
+    QPrintDialog dialog(&printer(), front_->activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatform::beginDoc() {
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&printer())) {
+        painter_.reset();
+        throw std::runtime_error("There is no default printer currently selected");
+    }
+}
+
+void QtPlatform::endDoc() {
+    if (!painter_) {
+        throw std::runtime_error("Printer is not currently printing");
+    }
+    painter_->end();
+    painter_.reset();
+}
+
+int QtPlatform::pageWidth() {
+    return printer().width();
+}
+
+int QtPlatform::pageHeight() {
+    return printer().height();
+}
+
+void QtPlatform::printControl(TWinControl& control, int x, int y) {
+    if (!painter_) {
+        throw std::runtime_error("Printer is not currently printing");
+    }
+    TForm* form = control.parentForm();
+    if (!form) {
+        return;
+    }
+    front_->ensureBuilt(*form);
+    if (ControlBinding* b = QtFront::bindingOf(&control)) {
+        b->paintedWidget()->render(painter_.get(), QPoint(x, y), QRegion(b->paintedArea()),
+                                   QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    }
+}
+
+RgbImage QtPlatform::renderControl(TWinControl& control) {
+    RgbImage out;
+    out.width = std::max(0, control.ClientWidth());
+    out.height = std::max(0, control.ClientHeight());
+    QImage image(out.width, out.height, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    TForm* form = control.parentForm();
+    if (form && out.width > 0 && out.height > 0) {
+        front_->ensureBuilt(*form);
+        if (ControlBinding* b = QtFront::bindingOf(&control)) {
+            b->paintedWidget()->render(&image, QPoint(), QRegion(b->paintedArea()),
+                                       QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        }
+    }
+    out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 3);
+    for (int row = 0; row < out.height; ++row) {
+        std::copy_n(image.constScanLine(row), out.width * 3,
+                    out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width * 3);
+    }
+    return out;
+}
+
+TextExtent QtPlatform::measureText(const std::string& text, const TFont& font) {
+    QFontMetrics metrics(toQFont(font));
+    QStringList lines = toQLines(text).split(QChar('\n'));
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+    return {width, height};
+}
+
+std::string QtPlatform::clipboardText() {
+    return toStd(QGuiApplication::clipboard()->text());
+}
+
+void QtPlatform::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
+TDate QtPlatform::today() {
+    QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+}  // namespace duvo

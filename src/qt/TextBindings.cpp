@@ -1,0 +1,278 @@
+#include "qt/TextBindings.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include "qt/QtFront.h"
+#include "qt/QtText.h"
+
+namespace duvo {
+
+bool isCaretKey(const QKeyEvent& event) {
+    if (event.modifiers().testFlag(Qt::AltModifier)) {
+        return false;
+    }
+    switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// The caret and selection of a line, in characters from its start.
+std::pair<int, int> lineSelection(const QLineEdit& line) {
+    if (line.hasSelectedText()) {
+        return {line.selectionStart(), static_cast<int>(line.selectedText().size())};
+    }
+    return {line.cursorPosition(), 0};
+}
+
+void showSelection(QLineEdit& line, int start, int length) {
+    if (lineSelection(line) == std::pair<int, int>(start, length)) {
+        return;
+    }
+    if (length > 0) {
+        line.setSelection(start, length);
+    } else {
+        line.setCursorPosition(start);
+    }
+}
+
+void prepareLine(QLineEdit* line) {
+    line->setAttribute(Qt::WA_InputMethodEnabled, false);
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+}  // namespace
+
+EditBinding::EditBinding(QtFront& front, TEdit& model, QWidget* parent)
+    : ControlBinding(front, model, new QLineEdit(parent)), line_(static_cast<QLineEdit*>(widget())) {
+    prepareLine(line_);
+    line_->setFrame(true);
+    clickOnPress(line_);
+    connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { afterNativeKey(); });
+    connect(line_, &QLineEdit::selectionChanged, this, [this] { afterNativeKey(); });
+    connect(line_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TEdit* e = edit();
+        if (!e) {
+            return;
+        }
+        EditMenuActions a;
+        a.readOnly = e->ReadOnly();
+        a.hasSelection = e->SelLength() > 0 && e->PasswordChar() == 0;
+        a.selected = [e] { return e->SelText(); };
+        a.paste = [e](const std::string& text) { e->pasteText(text); };
+        a.removeSelection = [e] { e->pasteText({}); };
+        a.selectAll = [e] { e->selectByUser(0, static_cast<int>(toQString(e->Text()).size())); };
+        showEditMenu(line_->mapToGlobal(at), a);
+    });
+}
+
+bool EditBinding::takesNativeKey(const QKeyEvent& event) const {
+    return isCaretKey(event);
+}
+
+void EditBinding::afterNativeKey() {
+    TEdit* e = edit();
+    if (!e || syncing()) {
+        return;
+    }
+    auto [start, length] = lineSelection(*line_);
+    if (start != e->SelStart() || length != e->SelLength()) {
+        front_.run([&] { e->selectByUser(start, length); });
+    }
+}
+
+void EditBinding::syncContent(Change) {
+    TEdit* e = edit();
+    SyncScope scope(*this);
+    QString text = toQString(e->Text());
+    if (line_->text() != text) {
+        line_->setText(text);
+    }
+    line_->setEchoMode(e->PasswordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
+    line_->setProperty("duvoPasswordChar", static_cast<uint>(e->PasswordChar()));
+    line_->setReadOnly(e->ReadOnly());
+    showSelection(*line_, e->SelStart(), e->SelLength());
+}
+
+ComboBoxBinding::ComboBoxBinding(QtFront& front, TComboBox& model, QWidget* parent)
+    : ControlBinding(front, model, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget())) {
+    box_->setInsertPolicy(QComboBox::NoInsert);
+    box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box_->setMinimumContentsLength(1);
+    focusOnPress(box_);
+    connect(box_, &QComboBox::activated, this, [this](int index) {
+        TComboBox* c = combo();
+        act([c, index] { c->pick(index); });
+    });
+}
+
+bool ComboBoxBinding::takesNativeKey(const QKeyEvent& event) const {
+    bool alt = event.modifiers().testFlag(Qt::AltModifier);
+    bool popup = (alt && (event.key() == Qt::Key_Down || event.key() == Qt::Key_Up)) ||
+                 (event.key() == Qt::Key_F4 && event.modifiers() == Qt::NoModifier);
+    return popup || (box_->lineEdit() && isCaretKey(event));
+}
+
+QWidget* ComboBoxBinding::nativeKeyReceiver(const QKeyEvent& event) const {
+    return box_->lineEdit() && isCaretKey(event) ? static_cast<QWidget*>(box_->lineEdit()) : box_;
+}
+
+void ComboBoxBinding::afterNativeKey() {
+    TComboBox* c = combo();
+    QLineEdit* line = box_->lineEdit();
+    if (!c || !line || syncing()) {
+        return;
+    }
+    auto [start, length] = lineSelection(*line);
+    if (start != c->SelStart() || length != c->SelLength()) {
+        front_.run([&] { c->selectByUser(start, length); });
+    }
+}
+
+void ComboBoxBinding::syncStyle() {
+    bool editable = combo()->Style() != TComboBoxStyle::csDropDownList;
+    if (box_->isEditable() != editable) {
+        box_->setEditable(editable);
+        if (QLineEdit* line = box_->lineEdit()) {
+            prepareLine(line);
+            focusOnPress(line);
+            connect(line, &QLineEdit::cursorPositionChanged, this, [this] { afterNativeKey(); });
+            connect(line, &QLineEdit::selectionChanged, this, [this] { afterNativeKey(); });
+            connect(line, &QWidget::customContextMenuRequested, this, [this, line](const QPoint& at) {
+                TComboBox* c = combo();
+                if (!c) {
+                    return;
+                }
+                EditMenuActions a;
+                a.hasSelection = c->SelLength() > 0;
+                a.selected = [line] { return toStd(line->selectedText()); };
+                a.paste = [c](const std::string& text) { c->pasteText(text); };
+                a.removeSelection = [c] { c->pasteText({}); };
+                a.selectAll = [c] { c->selectByUser(0, static_cast<int>(toQString(c->Text()).size())); };
+                showEditMenu(line->mapToGlobal(at), a);
+            });
+        }
+    }
+    box_->setMaxVisibleItems(std::max(1, combo()->DropDownCount()));
+}
+
+void ComboBoxBinding::syncItems() {
+    const TStrings& items = combo()->Items();
+    QStringList texts;
+    for (int i = 0; i < items.Count(); ++i) {
+        texts.push_back(toQString(items[i]));
+    }
+    QStringList shown;
+    for (int i = 0; i < box_->count(); ++i) {
+        shown.push_back(box_->itemText(i));
+    }
+    if (shown != texts) {
+        box_->clear();
+        box_->addItems(texts);
+    }
+}
+
+void ComboBoxBinding::syncSelection() {
+    if (box_->currentIndex() != combo()->ItemIndex()) {
+        box_->setCurrentIndex(combo()->ItemIndex());
+    }
+}
+
+void ComboBoxBinding::syncText() {
+    QLineEdit* line = box_->lineEdit();
+    if (!line) {
+        return;
+    }
+    QString text = toQString(combo()->Text());
+    if (line->text() != text) {
+        line->setText(text);
+    }
+    showSelection(*line, combo()->SelStart(), combo()->SelLength());
+}
+
+void ComboBoxBinding::syncContent(Change what) {
+    SyncScope scope(*this, {box_->lineEdit()});
+    switch (what) {
+        case Change::Items:
+            syncItems();
+            syncSelection();
+            syncText();
+            break;
+        case Change::ItemIndex:
+            syncSelection();
+            syncText();
+            break;
+        case Change::Text:
+            syncText();
+            break;
+        default: {
+            syncStyle();
+            SyncScope lineScope(*this, {box_->lineEdit()});
+            syncItems();
+            syncSelection();
+            syncText();
+            break;
+        }
+    }
+}
+
+MemoBinding::MemoBinding(QtFront& front, TMemo& model, QWidget* parent)
+    : ControlBinding(front, model, new QPlainTextEdit(parent)),
+      text_(static_cast<QPlainTextEdit*>(widget())) {
+    text_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    text_->viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    text_->setContextMenuPolicy(Qt::CustomContextMenu);
+    text_->setTabChangesFocus(true);
+    clickOnPress(text_->viewport());
+    connect(text_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TMemo* m = memo();
+        if (!m) {
+            return;
+        }
+        EditMenuActions a;
+        a.readOnly = m->ReadOnly();
+        a.hasSelection = text_->textCursor().hasSelection();
+        a.selected = [this] {
+            return toStd(text_->textCursor().selectedText().replace(QChar(0x2029), "\r\n"));
+        };
+        a.paste = [m](const std::string& text) { m->pasteText(text); };
+        a.selectAll = [this] { text_->selectAll(); };
+        showEditMenu(text_->mapToGlobal(at), a);
+    });
+}
+
+bool MemoBinding::takesNativeKey(const QKeyEvent& event) const {
+    switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return !event.modifiers().testFlag(Qt::AltModifier);
+        default:
+            return isCaretKey(event);
+    }
+}
+
+void MemoBinding::syncContent(Change) {
+    TMemo* m = memo();
+    SyncScope scope(*this);
+    QString text = toQLines(m->Text());
+    if (text_->toPlainText() != text) {
+        text_->setPlainText(text);
+        // Typing adds at the end of the text: the caret stays there.
+        text_->moveCursor(QTextCursor::End);
+    }
+    text_->setReadOnly(m->ReadOnly());
+    text_->setLineWrapMode(m->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+}  // namespace duvo
