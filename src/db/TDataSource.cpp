@@ -28,19 +28,27 @@ void stopWaiting(TDataLink* link) {
     waiting.erase(std::remove(waiting.begin(), waiting.end(), link), waiting.end());
 }
 
+std::string qualify(const TComponent* owner, const std::string& name) {
+    if (name.empty() || !owner || owner->Name().empty()) {
+        return name;
+    }
+    return owner->Name() + "." + name;
+}
+
 }  // namespace
 
-TDataSource::TDataSource(std::string name) : name_(std::move(name)) {
-    if (name_.empty()) {
+TDataSource::TDataSource(TComponent* owner, std::string name)
+    : TComponent(owner, name), qualifiedName_(qualify(owner, name)) {
+    if (qualifiedName_.empty()) {
         return;
     }
     Directory& d = directory();
-    if (!d.sources.emplace(name_, this).second) {
-        throw std::logic_error("a data source named \"" + name_ + "\" exists already");
+    if (!d.sources.emplace(qualifiedName_, this).second) {
+        throw std::logic_error("a data source named \"" + qualifiedName_ + "\" exists already");
     }
     std::vector<TDataLink*> ready;
     for (TDataLink* link : d.waiting) {
-        if (link->sourceName_ == name_) {
+        if (link->sourceName_ == qualifiedName_) {
             ready.push_back(link);
         }
     }
@@ -62,9 +70,9 @@ TDataSource::~TDataSource() {
 }
 
 void TDataSource::release() {
-    if (!name_.empty()) {
+    if (!qualifiedName_.empty()) {
         auto& sources = directory().sources;
-        auto found = sources.find(name_);
+        auto found = sources.find(qualifiedName_);
         if (found != sources.end() && found->second == this) {
             sources.erase(found);
         }
@@ -110,7 +118,7 @@ void TDataSource::tellLinks(const std::function<void(TDataLink*)>& tell) {
     }
 }
 
-void TDataSource::setDataSet(TTable* table) {
+void TDataSource::SetDataSet(TTable* table) {
     if (table == table_) {
         return;
     }
@@ -199,6 +207,9 @@ void TDataLink::deliver(DataEvent event, const TField* field) {
             break;
         case DataEvent::stateChanged:
             stateChanged();
+            break;
+        case DataEvent::updateData:
+            updateData();
             break;
     }
 }

@@ -12,24 +12,26 @@
 #include <vector>
 
 #include "db/TTable.h"
+#include "ui/Component.h"
 
 namespace duvo {
 
 class TDataLink;
 
-class TDataSource {
+// A component of the window that owns the table. Links find it by the window's
+// name and its own, "Form6.DataSource1"; without an owner (or an owner without
+// a name) its own name is the whole name, and an empty name registers nothing.
+class TDataSource : public TComponent {
 public:
-    // `name` ("Form6.DataSource1") is how links find a source created after
-    // them; an empty name registers nothing. A name in use by a living source
-    // is a programming error (std::logic_error).
-    explicit TDataSource(std::string name = {});
-    ~TDataSource();
-    TDataSource(const TDataSource&) = delete;
-    TDataSource& operator=(const TDataSource&) = delete;
+    // A whole name in use by a living source is a programming error
+    // (std::logic_error).
+    explicit TDataSource(TComponent* owner = nullptr, std::string name = {});
+    ~TDataSource() override;
 
-    const std::string& Name() const { return name_; }
+    // The name links find it by.
+    const std::string& QualifiedName() const { return qualifiedName_; }
     TTable* DataSet() const { return table_; }
-    void setDataSet(TTable* table);
+    void SetDataSet(TTable* table);
 
 private:
     friend class TDataLink;
@@ -42,7 +44,7 @@ private:
     void tellLinks(const std::function<void(TDataLink*)>& tell);
     void release();
 
-    std::string name_;
+    std::string qualifiedName_;
     TTable* table_ = nullptr;
     std::vector<TDataLink*> links_;
 };
@@ -79,6 +81,9 @@ protected:
     virtual void dataChanged(const TField* field) { (void)field; }
     // The table went into or out of edit or insert mode.
     virtual void stateChanged() {}
+    // The table is about to post or leave the row: a control that holds a
+    // typed value not yet in its field writes it now. A failure stops the post.
+    virtual void updateData() {}
 
 private:
     friend class TDataSource;

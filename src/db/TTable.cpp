@@ -22,12 +22,12 @@ TField* TFields::operator[](int index) const {
     return items_[static_cast<size_t>(index)].get();
 }
 
-TTable::TTable() = default;
+TTable::TTable(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TTable::~TTable() {
     for (TDataSource* source : std::vector<TDataSource*>(sources_)) {
         try {
-            source->setDataSet(nullptr);
+            source->SetDataSet(nullptr);
         } catch (...) {
             // A control that fails while the table goes away cannot keep it.
         }
@@ -35,11 +35,11 @@ TTable::~TTable() {
 }
 
 std::filesystem::path TTable::filePath() const {
-    return folder_ / name_;
+    return folder_ / tableName_;
 }
 
 std::string TTable::quotedTable() const {
-    return quoteIdentifier(std::filesystem::path(name_).stem().string());
+    return quoteIdentifier(std::filesystem::path(tableName_).stem().string());
 }
 
 void TTable::Open() {
@@ -58,7 +58,7 @@ void TTable::Open() {
         db_ = std::make_unique<SqliteDb>(path, false);
         std::vector<std::unique_ptr<TField>> fields;
         SqliteStatement columns = db_->prepare("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
-        columns.bind(1, FieldValue(std::filesystem::path(name_).stem().string()));
+        columns.bind(1, FieldValue(std::filesystem::path(tableName_).stem().string()));
         while (columns.step()) {
             std::string name = columns.columnText(0);
             std::string type = columns.columnText(1);
@@ -69,7 +69,8 @@ void TTable::Open() {
             fields.push_back(std::make_unique<TField>(*this, *def, static_cast<int>(fields.size())));
         }
         if (fields.empty()) {
-            throw fail("the file holds no table \"" + std::filesystem::path(name_).stem().string() + "\"");
+            throw fail("the file holds no table \"" + std::filesystem::path(tableName_).stem().string() +
+                       "\"");
         }
         Fields.items_ = std::move(fields);
         rows_ = readRows();
@@ -144,6 +145,7 @@ void TTable::checkActive() const {
 void TTable::checkBrowseMode() {
     checkActive();
     if (state_ == dsEdit || state_ == dsInsert) {
+        UpdateRecord();
         if (modified_) {
             Post();
         } else {
@@ -278,6 +280,13 @@ TBookmark TTable::GetBookmark() const {
     return TBookmark(rows_[static_cast<size_t>(current_)].rowid);
 }
 
+TBookmark TTable::BookmarkAt(int row) const {
+    if (row < 0 || row >= RecordCount()) {
+        throw EDatabaseError("List index out of bounds (" + std::to_string(row) + ")");
+    }
+    return TBookmark(rows_[static_cast<size_t>(row)].rowid);
+}
+
 bool TTable::BookmarkValid(const TBookmark& bookmark) const {
     return bookmark.rowid_ && std::any_of(rows_.begin(), rows_.end(),
                                           [&](const Row& row) { return row.rowid == *bookmark.rowid_; });
@@ -337,11 +346,19 @@ void TTable::Append() {
     beginInsert(RecordCount());
 }
 
+void TTable::UpdateRecord() {
+    checkActive();
+    if (state_ == dsEdit || state_ == dsInsert) {
+        notify({{DataEvent::updateData}});
+    }
+}
+
 void TTable::Post() {
     checkActive();
     if (state_ != dsEdit && state_ != dsInsert) {
         return;
     }
+    UpdateRecord();
     try {
         if (state_ == dsEdit) {
             std::string sql = "UPDATE " + quotedTable() + " SET ";

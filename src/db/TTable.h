@@ -14,6 +14,7 @@
 
 #include "db/FieldValue.h"
 #include "db/TField.h"
+#include "ui/Component.h"
 
 namespace duvo {
 
@@ -22,7 +23,7 @@ class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
-enum class DataEvent { activeChanged, rowMoved, dataChanged, stateChanged };
+enum class DataEvent { activeChanged, rowMoved, dataChanged, stateChanged, updateData };
 
 // A row kept by its identity: it stays valid while the row exists.
 class TBookmark {
@@ -48,18 +49,17 @@ private:
     std::vector<std::unique_ptr<TField>> items_;
 };
 
-class TTable {
+// A component of the window that shows the table.
+class TTable : public TComponent {
 public:
-    TTable();
-    ~TTable();
-    TTable(const TTable&) = delete;
-    TTable& operator=(const TTable&) = delete;
+    explicit TTable(TComponent* owner = nullptr, std::string name = {});
+    ~TTable() override;
 
     // The folder of the table files and the file's name as given.
-    void setDatabaseName(const std::filesystem::path& folder) { folder_ = folder; }
-    void setTableName(const std::string& name) { name_ = name; }
+    void SetDatabaseName(const std::filesystem::path& folder) { folder_ = folder; }
+    void SetTableName(const std::string& name) { tableName_ = name; }
     const std::filesystem::path& DatabaseName() const { return folder_; }
-    const std::string& TableName() const { return name_; }
+    const std::string& TableName() const { return tableName_; }
 
     // Opens on the first row. A missing or damaged file, or one without its
     // table or with a column of an unknown type, fails with ETableOpenError.
@@ -67,10 +67,12 @@ public:
     // Drops an edit that was not posted; every TField pointer becomes void.
     void Close();
     bool Active() const { return state_ != dsInactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
     TDataSetState State() const { return state_; }
 
-    // Moving posts a modified edit first (a refused post stops the move) and
-    // drops an unmodified one. Operations on a closed table fail with
+    // Moving first has the bound controls write what they hold typed, then
+    // posts a modified edit (a refused post stops the move) and drops an
+    // unmodified one. Operations on a closed table fail with
     // EDatabaseError.
     void First();
     void Last();
@@ -92,6 +94,8 @@ public:
     bool Locate(const std::string& fieldName, const FieldValue& value);
 
     TBookmark GetBookmark() const;
+    // The bookmark of a stored row, `row` from 0 in table order (grids).
+    TBookmark BookmarkAt(int row) const;
     // Fails (EDatabaseError) when the row is gone.
     void GotoBookmark(const TBookmark& bookmark);
     bool BookmarkValid(const TBookmark& bookmark) const;
@@ -104,8 +108,12 @@ public:
     // (Append); once posted it is the last row of the table order.
     void Insert();
     void Append();
-    // Stores the edited or new row. A refusal of the database fails with
-    // EDatabaseError and keeps the table in its mode with every value typed.
+    // Has the bound controls write what they hold typed into the fields; a
+    // value a field refuses fails and stays with its control.
+    void UpdateRecord();
+    // Stores the edited or new row, after UpdateRecord. A refusal of the
+    // database fails with EDatabaseError and keeps the table in its mode with
+    // every value typed.
     void Post();
     void Cancel();
     // Deletes the current row (cancels an insert); the next row becomes current.
@@ -151,7 +159,7 @@ private:
     void notifyMoved(bool moved);
 
     std::filesystem::path folder_;
-    std::string name_;
+    std::string tableName_;
     std::unique_ptr<SqliteDb> db_;
     std::vector<Row> rows_;
     Row buffer_;

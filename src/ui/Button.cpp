@@ -4,7 +4,7 @@ namespace duvo {
 
 TButton::TButton(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetBounds(0, 0, 75, 25);
 }
 

@@ -4,7 +4,7 @@ namespace duvo {
 
 TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetParentColor(true);
     SetBounds(0, 0, 97, 17);
 }

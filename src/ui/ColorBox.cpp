@@ -60,7 +60,7 @@ const std::vector<NamedColor>& TColorBox::colors() const {
 
 TColorBox::TColorBox(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 145, 22);
 }

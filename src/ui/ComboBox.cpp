@@ -6,7 +6,7 @@ namespace duvo {
 
 TComboBox::TComboBox(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 145, 21);
     items_.setOutOfRangeReadsEmpty(true);

@@ -54,7 +54,7 @@ protected:
     // Selection and text together, without reactions.
     void select(int index);
     // A person's choice: selection, then OnClick and OnChange.
-    void picked(int index);
+    virtual void picked(int index);
 
 private:
     void itemsChanged(StringsChange what, int index);

@@ -253,8 +253,9 @@ const TControl* coverAt(const TControl* c, int x, int y) {
 
 const TControl* controlUnderCentre(const TControl* target) {
     const TControl* hit = target;
-    int x = target->Left() + target->Width() / 2;
-    int y = target->Top() + target->Height() / 2;
+    TPoint reach = target->reachPoint();
+    int x = target->Left() + reach.X;
+    int y = target->Top() + reach.Y;
     for (const TControl* c = target; c->Parent(); c = c->Parent()) {
         if (const TControl* cover = coverAt(c, x, y)) {
             hit = cover;
@@ -307,7 +308,7 @@ void TControl::clickByUser() {
     runUserAction([this] {
         if (isWindowed()) {
             auto* w = static_cast<TWinControl*>(this);
-            if (w->TabStop() && w->CanFocus() && !w->Focused()) {
+            if (w->focusOnClick_ && w->CanFocus() && !w->Focused()) {
                 w->SetFocus();
             }
         }
@@ -354,6 +355,11 @@ void TWinControl::removeControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
     tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), c), tabList_.end());
     notify(Change::Children);
+}
+
+void TWinControl::makeFocusable() {
+    focusOnClick_ = true;
+    SetTabStop(true);
 }
 
 void TWinControl::SetTabStop(bool on) {
@@ -588,6 +594,12 @@ void TWinControl::keyDownDefault(std::uint16_t& key, TShiftState shift) {
 }
 
 void TWinControl::keyPressDefault(char32_t) {}
+
+void TWinControl::doExit() {
+    if (OnExit) {
+        OnExit(this);
+    }
+}
 
 namespace {
 

@@ -97,7 +97,10 @@ public:
     bool showing() const;
     // Enabled here and in every parent.
     bool enabledChain() const;
-    // Lies under a visible later sibling (of itself or of a parent) at its centre.
+    // Where a person's mouse reaches the control, in its own coordinates: the
+    // centre, unless a part of the control stays free of a cover by design.
+    virtual TPoint reachPoint() const { return {width_ / 2, height_ / 2}; }
+    // Lies under a visible later sibling (of itself or of a parent) at its reach point.
     bool covered() const;
     // A person can reach it now: showing, enabled, uncovered, and not behind a modal window.
     bool usableByUser() const;
@@ -205,10 +208,15 @@ public:
 protected:
     friend class TControl;
     friend class TForm;
+    // Controls a person types into or operates: a Tab stop by default, and a
+    // click gives them the focus even when their Tab stop is taken away.
+    void makeFocusable();
     // Key handling after the reactions: Tab moves the focus.
     virtual void keyDownDefault(std::uint16_t& key, TShiftState shift);
     // Takes a typed character once the reactions let it through.
     virtual void keyPressDefault(char32_t key);
+    // The focus left the control for another one of its form: OnExit.
+    virtual void doExit();
     // A key press reaction chain: the form's preview, then this control's.
     bool keyPressChain(char32_t& key);
     void parentColorChanged() override;
@@ -227,6 +235,7 @@ private:
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
     bool tabStop_ = false;
+    bool focusOnClick_ = false;
 };
 
 // A person's keys can reach the control (or form) now; the control takes the focus.

@@ -6,7 +6,7 @@ namespace duvo {
 
 TEdit::TEdit(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
 }

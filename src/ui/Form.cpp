@@ -182,8 +182,8 @@ void TForm::SetActiveControl(TWinControl* control) {
     activeControl_ = control;
     notify(Change::Focus);
     if (Visible()) {
-        if (old && old->OnExit) {
-            old->OnExit(old);
+        if (old) {
+            old->doExit();
         }
         if (control && control->OnEnter) {
             control->OnEnter(control);

@@ -6,7 +6,7 @@ namespace duvo {
 
 TListBox::TListBox(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
     items_.setOnChange([this](StringsChange what, int index) { itemsChanged(what, index); });

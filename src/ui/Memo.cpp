@@ -6,7 +6,7 @@ namespace duvo {
 
 TMemo::TMemo(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetColor(clWindow);
     SetBounds(0, 0, 185, 89);
     lines_.setOnChange([this](StringsChange, int) { linesChanged(); });

@@ -6,7 +6,7 @@ namespace duvo {
 
 TMonthCalendar::TMonthCalendar(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetBounds(0, 0, 191, 154);
     SetDate(Application ? Application->GetPlatform().today() : TDate{2000, 1, 1});
 }

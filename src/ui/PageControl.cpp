@@ -6,7 +6,7 @@ namespace duvo {
 
 TPageControl::TPageControl(TComponent* owner, TWinControl* parent, std::string name)
     : TWinControl(owner, parent, std::move(name)) {
-    SetTabStop(true);
+    makeFocusable();
     SetBounds(0, 0, 289, 193);
 }
 

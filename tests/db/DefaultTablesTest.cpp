@@ -22,8 +22,8 @@ protected:
     std::filesystem::path install() const { return folder.path() / "DUVO 2010"; }
 
     void open(TTable& table, const char* name) {
-        table.setDatabaseName(tablesFolder(install()));
-        table.setTableName(name);
+        table.SetDatabaseName(tablesFolder(install()));
+        table.SetTableName(name);
         table.Open();
     }
 

@@ -51,10 +51,10 @@ class BoundLiquids : public ::testing::Test {
 protected:
     void SetUp() override {
         test::makeLiquids(folder.path());
-        table.setDatabaseName(folder.path());
-        table.setTableName("Ciecze.db");
+        table.SetDatabaseName(folder.path());
+        table.SetTableName("Ciecze.db");
         table.Open();
-        source.setDataSet(&table);
+        source.SetDataSet(&table);
         link.setDataSource(&source);
         link.take();
     }
@@ -113,7 +113,7 @@ TEST_F(BoundLiquids, EveryRowMoveAndDataChangeIsHeard) {
 
 TEST_F(BoundLiquids, ControlsInTwoWindowsFollowOneCurrentRow) {
     TDataSource otherWindowsSource;
-    otherWindowsSource.setDataSet(&table);
+    otherWindowsSource.SetDataSet(&table);
     Recorder densityBox("Gestosc");
     densityBox.setDataSource(&otherWindowsSource);
     Recorder nameBox;
@@ -141,33 +141,36 @@ TEST(DataSourceByName, ALinkMadeBeforeItsSourceConnectsWhenTheSourceIsCreated) {
     EXPECT_EQ(liquidList.take(), (Events{"active"}));
 
     {
-        TTable table;
-        table.setDatabaseName(folder.path());
-        table.setTableName("Ciecze.db");
-        table.Open();
-        TDataSource dataSource1("Form6.DataSource1");
-        EXPECT_EQ(liquidList.DataSource(), &dataSource1);
+        TComponent form6(nullptr, "Form6");
+        auto* table = new TTable(&form6, "Table1");
+        table->SetDatabaseName(folder.path());
+        table->SetTableName("Ciecze.db");
+        table->Open();
+        auto* dataSource1 = new TDataSource(&form6, "DataSource1");
+        EXPECT_EQ(dataSource1->QualifiedName(), "Form6.DataSource1");
+        EXPECT_EQ(form6.FindComponent("DataSource1"), dataSource1);
+        EXPECT_EQ(liquidList.DataSource(), dataSource1);
         EXPECT_EQ(liquidList.DataSet(), nullptr);
-        dataSource1.setDataSet(&table);
+        dataSource1->SetDataSet(table);
         EXPECT_TRUE(liquidList.Active());
         EXPECT_EQ(liquidList.take(), (Events{"active", "active"}));
         EXPECT_EQ(liquidList.shown.back(), "Woda");
 
-        table.Next();
+        table->Next();
         EXPECT_EQ(liquidList.take(), (Events{"moved"}));
-        EXPECT_THROW(TDataSource("Form6.DataSource1"), std::logic_error);
+        EXPECT_THROW(TDataSource(nullptr, "Form6.DataSource1"), std::logic_error);
     }
     EXPECT_EQ(liquidList.DataSource(), nullptr);
     EXPECT_EQ(liquidList.take(), (Events{"active"}));
 
-    TDataSource recreated("Form6.DataSource1");
+    TDataSource recreated(nullptr, "Form6.DataSource1");
     EXPECT_EQ(liquidList.DataSource(), &recreated);
     liquidList.setDataSource(nullptr);
     EXPECT_EQ(liquidList.DataSource(), nullptr);
 }
 
 TEST(DataSourceByName, AnExistingSourceIsBoundAtOnceAndALinkGoneFirstIsForgotten) {
-    TDataSource dataSource1("Form8.DataSource1");
+    TDataSource dataSource1(nullptr, "Form8.DataSource1");
     auto box = std::make_unique<Recorder>("Wsp. Fl");
     box->setDataSourceName("Form8.DataSource1");
     EXPECT_EQ(box->DataSource(), &dataSource1);
@@ -175,16 +178,16 @@ TEST(DataSourceByName, AnExistingSourceIsBoundAtOnceAndALinkGoneFirstIsForgotten
     auto waiting = std::make_unique<Recorder>("Wsp. Fd");
     waiting->setDataSourceName("Form8.DataSource2");
     waiting.reset();
-    TDataSource dataSource2("Form8.DataSource2");
+    TDataSource dataSource2(nullptr, "Form8.DataSource2");
     EXPECT_EQ(dataSource2.DataSet(), nullptr);
 }
 
 TEST_F(BoundLiquids, ATableThatGoesAwayLeavesItsControlsUnbound) {
     auto other = std::make_unique<TTable>();
-    other->setDatabaseName(folder.path());
-    other->setTableName("Ciecze.db");
+    other->SetDatabaseName(folder.path());
+    other->SetTableName("Ciecze.db");
     other->Open();
-    source.setDataSet(other.get());
+    source.SetDataSet(other.get());
     EXPECT_EQ(link.take(), (Events{"active"}));
     other.reset();
     EXPECT_EQ(source.DataSet(), nullptr);

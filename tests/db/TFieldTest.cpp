@@ -19,8 +19,8 @@ protected:
     }
 
     void open(TTable& t) {
-        t.setDatabaseName(folder.path());
-        t.setTableName("Ciecze.db");
+        t.SetDatabaseName(folder.path());
+        t.SetTableName("Ciecze.db");
         t.Open();
     }
 
@@ -134,8 +134,8 @@ TEST(FieldOfAHandMadeTable, ShowsATextInANumberColumnAsItIsAndFailsToReadItAsANu
         INSERT INTO "Ciecze" VALUES ('Olej', '870.5');
     )");
     TTable table;
-    table.setDatabaseName(folder.path());
-    table.setTableName("Ciecze.db");
+    table.SetDatabaseName(folder.path());
+    table.SetTableName("Ciecze.db");
     table.Open();
     TField* density = table.FieldByName("Gestosc");
     EXPECT_EQ(density->AsString(), "ok. 1000");

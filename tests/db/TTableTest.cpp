@@ -18,16 +18,16 @@ class LiquidsTable : public ::testing::Test {
 protected:
     void SetUp() override {
         test::makeLiquids(folder.path());
-        table.setDatabaseName(folder.path());
-        table.setTableName("Ciecze.db");
+        table.SetDatabaseName(folder.path());
+        table.SetTableName("Ciecze.db");
         table.Open();
     }
 
     // The same file as a second program (or a later start) sees it.
     std::vector<std::string> namesOnDisk() {
         TTable other;
-        other.setDatabaseName(folder.path());
-        other.setTableName("Ciecze.db");
+        other.SetDatabaseName(folder.path());
+        other.SetTableName("Ciecze.db");
         other.Open();
         std::vector<std::string> names;
         for (other.First(); !other.Eof(); other.Next()) {
@@ -298,8 +298,8 @@ TEST_F(LiquidsTable, RefreshReadsRowsAddedByAnotherProgramAndKeepsTheCurrentRow)
     table.Next();
     {
         TTable other;
-        other.setDatabaseName(folder.path());
-        other.setTableName("Ciecze.db");
+        other.SetDatabaseName(folder.path());
+        other.SetTableName("Ciecze.db");
         other.Open();
         other.Append();
         other.FieldByName("Nazwa Cieczy")->setAsString("Benzen");
@@ -339,8 +339,8 @@ protected:
             INSERT INTO "Typ zaworu" VALUES ('Grzybowy', 0.9, 0.46);
             INSERT INTO "Typ zaworu" VALUES ('Kulowy', 0.74, 0.99);
         )");
-        table.setDatabaseName(folder.path());
-        table.setTableName("Typ zaworu.DB");
+        table.SetDatabaseName(folder.path());
+        table.SetTableName("Typ zaworu.DB");
         table.Open();
     }
 
@@ -391,8 +391,8 @@ TEST(EmptyTable, HasBofAndEofAndAnEditBecomesAnInsert) {
     test::TempFolder folder;
     test::makeTableFile(folder.path(), "Ciecze.db", R"(CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20));)");
     TTable table;
-    table.setDatabaseName(folder.path());
-    table.setTableName("Ciecze.db");
+    table.SetDatabaseName(folder.path());
+    table.SetTableName("Ciecze.db");
     table.Open();
     EXPECT_TRUE(table.IsEmpty());
     EXPECT_TRUE(table.Bof());
@@ -424,8 +424,8 @@ TEST_P(TableThatCannotOpen, FailsWithTheErrorThatEndsStartUp) {
     test::TempFolder folder;
     GetParam().prepare(folder.path());
     TTable table;
-    table.setDatabaseName(folder.path() / "Tabele");
-    table.setTableName("Ciecze.db");
+    table.SetDatabaseName(folder.path() / "Tabele");
+    table.SetTableName("Ciecze.db");
     try {
         table.Open();
         FAIL() << "the table opened";

@@ -20,4 +20,14 @@ void makeLiquids(const std::filesystem::path& folder) {
     )");
 }
 
+void makeValveTypes(const std::filesystem::path& folder) {
+    makeTableFile(folder, "Typ zaworu.DB", R"(
+        CREATE TABLE "Typ zaworu" ("Typ zaworu" VARCHAR(35) NOT NULL,
+            "Wsp. Fl" DECIMAL(32,10) CHECK ("Wsp. Fl" <= 1), "Wsp. Fd" DECIMAL(32,10));
+        INSERT INTO "Typ zaworu" VALUES ('Grzybowy', 0.9, 0.46);
+        INSERT INTO "Typ zaworu" VALUES ('Kulowy', 0.74, 0.99);
+        INSERT INTO "Typ zaworu" VALUES ('Przepustnica', 0.62, 0.57);
+    )");
+}
+
 }  // namespace duvo::test

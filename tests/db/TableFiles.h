@@ -14,4 +14,9 @@ void makeTableFile(const std::filesystem::path& folder, const std::string& file,
 //   Woda 80 971,8 0,365 47,4 22120; Olej (all numbers NULL).
 void makeLiquids(const std::filesystem::path& folder);
 
+// A valve-type table "Typ zaworu.DB" in `folder` that refuses a row without a
+// name and an FL above 1, rows in this order:
+//   Grzybowy 0,9 0,46; Kulowy 0,74 0,99; Przepustnica 0,62 0,57.
+void makeValveTypes(const std::filesystem::path& folder);
+
 }  // namespace duvo::test

@@ -176,5 +176,15 @@ TEST_F(Shortcuts, RadioItemsOfAGroupExcludeEachOther) {
     EXPECT_TRUE(b->Checked());
 }
 
+TEST_F(Focus, AClickFocusesAReadOnlyFieldThatTabSkipsButNotItsGroup) {
+    form->Show();
+    kv->clickByUser();
+    EXPECT_EQ(focused(), "Edit12");
+    group->clickByUser();
+    EXPECT_EQ(focused(), "Edit12");
+    form->pressKey(VK_TAB);
+    EXPECT_NE(focused(), "Edit12");
+}
+
 }  // namespace
 }  // namespace duvo
