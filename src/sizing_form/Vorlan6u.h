@@ -2,8 +2,6 @@
 // The liquids window: the liquids table, which the sizing window's liquid
 // choice reads through this window's data source.
 
-#include <memory>
-
 #include "db/TDataSource.h"
 #include "db/TTable.h"
 #include "ui/Form.h"
@@ -22,9 +20,6 @@ public:
 
 private:
     void layout();
-
-    std::unique_ptr<TTable> table_;
-    std::unique_ptr<TDataSource> dataSource_;
 };
 
 extern TForm6* Form6;

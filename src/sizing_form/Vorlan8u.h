@@ -2,8 +2,6 @@
 // The valve-type window: the valve-type table, whose factors the sizing
 // window reads through this window's data source.
 
-#include <memory>
-
 #include "db/TDataSource.h"
 #include "db/TTable.h"
 #include "ui/Form.h"
@@ -21,9 +19,6 @@ public:
 
 private:
     void layout();
-
-    std::unique_ptr<TTable> table_;
-    std::unique_ptr<TDataSource> dataSource_;
 };
 
 extern TForm8* Form8;

@@ -25,14 +25,12 @@ void TForm8::layout() {
 
     // The table is active in the window's resource: one that cannot be
     // opened fails the window's creation, and with it the start-up.
-    table_ = std::make_unique<TTable>();
-    Table1 = table_.get();
-    Table1->setDatabaseName(tablesFolder(currentInstallFolder()));
-    Table1->setTableName(kValveTypesTable);
-    dataSource_ = std::make_unique<TDataSource>("Form8.DataSource1");
-    DataSource1 = dataSource_.get();
-    DataSource1->setDataSet(Table1);
-    Table1->Open();
+    DataSource1 = new TDataSource(this, "DataSource1");
+    Table1 = new TTable(this, "Table1");
+    Table1->SetDatabaseName(tablesFolder(currentInstallFolder()));
+    Table1->SetTableName(kValveTypesTable);
+    DataSource1->SetDataSet(Table1);
+    Table1->SetActive(true);
 }
 
 }  // namespace duvo

@@ -52,6 +52,10 @@ TEST_F(StartUp, CreatesEveryWindowInItsOrderHiddenWithTheLastInstancesInTheGloba
     EXPECT_EQ(forms[41], Form40);
     EXPECT_NE(forms[38], Form37);
     EXPECT_NE(forms[40], Form40);
+    // The reference tables are open on their first rows for the sizing window.
+    EXPECT_TRUE(Form6->Table1->Active());
+    EXPECT_EQ(Form6->DataSource1->DataSet(), Form6->Table1);
+    EXPECT_EQ(Form8->Table1->RecNo(), 1);
     // The parameter-check window took the sizing window's nominal p1 when it was made.
     EXPECT_EQ(Form39->Edit1->Text(), Form4->Edit1->Text());
 
