@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StartedProgram.h"
+#include "common/EmbeddedData.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
 #include "order/Formularz.h"
@@ -19,6 +20,8 @@
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/Vorlan6u.h"
 #include "sizing_form/Vorlan8u.h"
+#include "ui/Image.h"
+#include "ui/Menu.h"
 
 namespace duvo {
 namespace {
@@ -76,15 +79,27 @@ TEST_F(StartUp, CreatesEveryWindowInItsOrderHiddenWithTheLastInstancesInTheGloba
     EXPECT_EQ(Form3->Uzytkownik->Text(), "Admin");
 }
 
-TEST_F(StartUp, TitlePageShowsTheProgramsNameOverItsPicture) {
+TEST_F(StartUp, EveryPictureTheShellShowsIsCompiledIn) {
     app = startApplication(platform, install);
     ASSERT_TRUE(app);
     TForm2* title = NewForm<TForm2>(app.get());
-    EXPECT_EQ(title->BorderStyle(), TFormBorderStyle::bsNone);
-    EXPECT_EQ(title->Label1->Caption(), "DUVO 2010");
-    EXPECT_FALSE(title->Image1->Picture().empty());
-    EXPECT_EQ(title->Image1->Width(), 602);
-    EXPECT_EQ(title->Image1->Height(), 700);
+    std::vector<TPicture> pictures;
+    for (TForm* form : {static_cast<TForm*>(title), static_cast<TForm*>(Form3), static_cast<TForm*>(Form1)}) {
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            if (auto* image = dynamic_cast<TImage*>(form->Components(i))) {
+                pictures.push_back(image->Picture());
+            } else if (auto* item = dynamic_cast<TMenuItem*>(form->Components(i)); item && item->Parent()) {
+                if (!item->Bitmap().empty()) {
+                    pictures.push_back(item->Bitmap());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pictures.size(), 5u + 12u);
+    for (const TPicture& picture : pictures) {
+        EXPECT_EQ(picture.source, TPicture::Source::Embedded) << picture.path;
+        EXPECT_TRUE(embeddedFiles().contains(picture.path)) << picture.path;
+    }
     delete title;
 }
 
