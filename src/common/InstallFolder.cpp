@@ -16,6 +16,23 @@ std::filesystem::path defaultInstallFolder() {
     return base / "DUVO 2010";
 }
 
+namespace {
+
+std::filesystem::path& runningFolder() {
+    static std::filesystem::path folder = defaultInstallFolder();
+    return folder;
+}
+
+}  // namespace
+
+const std::filesystem::path& currentInstallFolder() {
+    return runningFolder();
+}
+
+void setCurrentInstallFolder(std::filesystem::path folder) {
+    runningFolder() = std::move(folder);
+}
+
 std::filesystem::path includeFolder(const std::filesystem::path& install) {
     return install / "Include";
 }

@@ -8,6 +8,12 @@ namespace duvo {
 
 std::filesystem::path defaultInstallFolder();
 
+// The install folder of the running program. Start-up sets it before any
+// window is created; the windows find their catalogues, tables, help page and
+// pictures under it.
+const std::filesystem::path& currentInstallFolder();
+void setCurrentInstallFolder(std::filesystem::path folder);
+
 std::filesystem::path includeFolder(const std::filesystem::path& install);
 std::filesystem::path tablesFolder(const std::filesystem::path& install);
 std::filesystem::path helpFolder(const std::filesystem::path& install);
