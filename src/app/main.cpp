@@ -1,11 +1,22 @@
 #include <QApplication>
-#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
+#include "common/InstallFolder.h"
+#include "qt/QtPlatform.h"
+#include "shell/StartApplication.h"
+
+// The program ends with a failure status when start-up failed or another
+// instance is running.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label("DUVO 2010");
-    label.resize(320, 120);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
-    return app.exec();
+    QApplication qt(argc, argv);
+    const std::filesystem::path install = duvo::defaultInstallFolder();
+    duvo::QtPlatform platform(install);
+    std::unique_ptr<duvo::TApplication> application = duvo::startApplication(platform, install);
+    if (!application) {
+        return EXIT_FAILURE;
+    }
+    application->Run();
+    return EXIT_SUCCESS;
 }

@@ -1,9 +1,11 @@
 #include "qt/MenuBinding.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "qt/Pictures.h"
 #include "qt/QtFront.h"
 #include "qt/QtKeys.h"
 #include "qt/QtText.h"
@@ -111,6 +113,10 @@ void MenuItemBinding::sync() {
     action_->setVisible(item_->Visible());
     action_->setCheckable(item_->Checked() || item_->RadioItem());
     action_->setChecked(item_->Checked());
+    if (!(item_->Bitmap() == bitmap_)) {
+        bitmap_ = item_->Bitmap();
+        action_->setIcon(bitmap_.empty() ? QIcon() : QIcon(loadPicture(bitmap_)));
+    }
 }
 
 MenuBinding::MenuBinding(QtFront& front, TMainMenu& menu, QWidget* window)

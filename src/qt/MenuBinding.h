@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/ControlView.h"
+#include "ui/Picture.h"
 
 class QWidget;
 
@@ -40,6 +41,7 @@ private:
     TMenuItem* item_;
     QPointer<QAction> action_;
     QPointer<QMenu> submenu_;
+    TPicture bitmap_;
 };
 
 class MenuBinding : public QObject {

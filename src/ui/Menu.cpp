@@ -78,6 +78,11 @@ void TMenuItem::SetHint(std::string hint) {
     notify(Change::Hint);
 }
 
+void TMenuItem::SetBitmap(TPicture bitmap) {
+    bitmap_ = std::move(bitmap);
+    notify(Change::Property);
+}
+
 void TMenuItem::Click() {
     if (enabled_ && OnClick) {
         OnClick(this);

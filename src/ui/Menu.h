@@ -9,6 +9,7 @@
 #include "ui/Component.h"
 #include "ui/Events.h"
 #include "ui/Keys.h"
+#include "ui/Picture.h"
 
 namespace duvo {
 
@@ -44,6 +45,9 @@ public:
     void SetGroupIndex(int index) { groupIndex_ = index; }
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string hint);
+    // The small picture beside the caption.
+    const TPicture& Bitmap() const { return bitmap_; }
+    void SetBitmap(TPicture bitmap);
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int context) { helpContext_ = context; }
 
@@ -76,6 +80,7 @@ private:
     bool radioItem_ = false;
     int groupIndex_ = 0;
     std::string hint_;
+    TPicture bitmap_;
     int helpContext_ = 0;
 };
 

@@ -1,0 +1,55 @@
+#include "shell/StartApplication.h"
+
+#include "common/InstallFolder.h"
+#include "shell/FirstStart.h"
+#include "shell/Help.h"
+#include "shell/WindowCreation.h"
+#include "shell/Wyswietlenie.h"
+#include "ui/Errors.h"
+
+namespace duvo {
+
+namespace {
+
+constexpr int kTitlePageMs = 2000;
+
+std::unique_ptr<TApplication> giveUp(std::unique_ptr<TApplication> application) {
+    application.reset();
+    forgetWindows();
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<TApplication> startApplication(Platform& platform,
+                                               const std::filesystem::path& installFolder) {
+    forgetWindows();
+    auto application = std::make_unique<TApplication>(platform);
+    application->SetTitle("DUVO 2010");
+    application->SetHelpFile(helpPagePath(installFolder).string());
+    try {
+        installDefaults(installFolder);
+        setCurrentInstallFolder(installFolder);
+
+        TForm2* titlePage = NewForm<TForm2>(application.get());
+        titlePage->Show();
+        titlePage->Update();
+        createWindows(*application);
+        titlePage->Update();
+        platform.sleep(kTitlePageMs);
+        delete titlePage;
+
+        if (!platform.acquireInstanceLock(kInstanceLockName)) {
+            platform.messageBox("Error", "Program otwarty!", MsgButtons::Ok, MsgIcon::None);
+            return giveUp(std::move(application));
+        }
+    } catch (const HarnessError&) {
+        throw;
+    } catch (const std::exception& e) {
+        application->ShowException(e);
+        return giveUp(std::move(application));
+    }
+    return application;
+}
+
+}  // namespace duvo

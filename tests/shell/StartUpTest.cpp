@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "StartedProgram.h"
+#include "common/EmbeddedData.h"
+#include "common/InstallFolder.h"
+#include "db/DefaultTables.h"
+#include "order/Formularz.h"
+#include "shell/Czolowka.h"
+#include "shell/FirstStart.h"
+#include "shell/Haslo.h"
+#include "shell/Help.h"
+#include "shell/Ustawienia.h"
+#include "shell/WindowCreation.h"
+#include "shell/Wyswietlenie.h"
+#include "sizing/Kontrola.h"
+#include "sizing_form/Dobor_zaworu.h"
+#include "sizing_form/Vorlan6u.h"
+#include "sizing_form/Vorlan8u.h"
+#include "ui/Image.h"
+#include "ui/Menu.h"
+
+namespace duvo {
+namespace {
+
+using test::StartedProgram;
+
+const std::vector<std::string> kCreationOrder = {
+    "Form3",    "Form1",  "Form4",  "Form5",  "Form6",  "Form8",  "Form10", "Form11", "Form12",
+    "Form13",   "Form14", "Form15", "Form16", "Form17", "Form18", "Form20", "Form21", "Form22",
+    "Form23",   "Form24", "Form25", "Form26", "Form27", "Form28", "Form29", "Form30", "Form31",
+    "Form32",   "Form33", "Form34", "Form35", "Form9",  "Form36", "Form7",  "Form19", "Form38",
+    "AboutBox", "Form39", "Form37", "Form37", "Form40", "Form40", "Form37"};
+
+class StartUp : public StartedProgram {};
+
+TEST_F(StartUp, CreatesEveryWindowInItsOrderHiddenWithTheLastInstancesInTheGlobals) {
+    app = startApplication(platform, install);
+    ASSERT_TRUE(app);
+
+    std::vector<std::string> names;
+    for (TForm* form : app->forms()) {
+        names.push_back(form->Name());
+        EXPECT_FALSE(form->Visible()) << form->Name();
+    }
+    EXPECT_EQ(names, kCreationOrder);  // the title page is gone
+    const auto& forms = app->forms();
+    EXPECT_EQ(app->MainForm(), Form3);
+    EXPECT_EQ(forms[1], Form1);
+    EXPECT_EQ(forms[2], Form4);
+    EXPECT_EQ(forms[42], Form37);
+    EXPECT_EQ(forms[41], Form40);
+    EXPECT_NE(forms[38], Form37);
+    EXPECT_NE(forms[40], Form40);
+    // The reference tables are open on their first rows for the sizing window.
+    EXPECT_TRUE(Form6->Table1->Active());
+    EXPECT_EQ(Form6->DataSource1->DataSet(), Form6->Table1);
+    EXPECT_EQ(Form8->Table1->RecNo(), 1);
+    // The parameter-check window took the sizing window's nominal p1 when it was made.
+    EXPECT_EQ(Form39->Edit1->Text(), Form4->Edit1->Text());
+
+    EXPECT_EQ(app->Title(), "DUVO 2010");
+    EXPECT_EQ(app->HelpFile(), (install / "Help" / "DUVO2010.html").string());
+    EXPECT_EQ(platform.sleeps(), std::vector<int>{2000});
+    EXPECT_EQ(platform.repaints(), 2);  // the title page, before and after the creations
+    EXPECT_EQ(platform.locks(), std::vector<std::string>{"CREATE_MUTEX_TEST"});
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(platform.messageLoopRuns(), 0);
+
+    app->Run();
+    EXPECT_EQ(platform.messageLoopRuns(), 1);
+    EXPECT_TRUE(Form3->Visible());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_EQ(Form3->ActiveControl(), Form3->Haslo);
+    EXPECT_FALSE(Form3->BitBtn1->Enabled());
+    EXPECT_EQ(Form3->Uzytkownik->Text(), "Admin");
+}
+
+TEST_F(StartUp, EveryPictureTheShellShowsIsCompiledIn) {
+    app = startApplication(platform, install);
+    ASSERT_TRUE(app);
+    TForm2* title = NewForm<TForm2>(app.get());
+    std::vector<TPicture> pictures;
+    for (TForm* form : {static_cast<TForm*>(title), static_cast<TForm*>(Form3), static_cast<TForm*>(Form1)}) {
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            if (auto* image = dynamic_cast<TImage*>(form->Components(i))) {
+                pictures.push_back(image->Picture());
+            } else if (auto* item = dynamic_cast<TMenuItem*>(form->Components(i)); item && item->Parent()) {
+                if (!item->Bitmap().empty()) {
+                    pictures.push_back(item->Bitmap());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pictures.size(), 5u + 12u);
+    for (const TPicture& picture : pictures) {
+        EXPECT_EQ(picture.source, TPicture::Source::Embedded) << picture.path;
+        EXPECT_TRUE(embeddedFiles().contains(picture.path)) << picture.path;
+    }
+    delete title;
+}
+
+TEST(StartUpFailure, ATableThatCannotBeOpenedEndsStartUpWithTheErrorBoxAndNoLogin) {
+    for (const char* table : {kLiquidsTable, kValveTypesTable}) {
+        SCOPED_TRACE(table);
+        HeadlessPlatform platform;
+        test::TempFolder temp;
+        std::filesystem::path install = temp.path() / "DUVO 2010";
+        installDefaults(install);
+        std::filesystem::remove(tablesFolder(install) / table);
+
+        auto app = startApplication(platform, install);
+
+        EXPECT_FALSE(app);
+        ASSERT_EQ(platform.errors().size(), 1u);
+        EXPECT_EQ(platform.errors()[0].caption, "DUVO 2010");
+        EXPECT_NE(platform.errors()[0].text.find(table), std::string::npos);
+        EXPECT_EQ(platform.messages().size(), 1u);
+        EXPECT_TRUE(platform.locks().empty());
+        EXPECT_TRUE(platform.sleeps().empty());
+        EXPECT_EQ(platform.messageLoopRuns(), 0);
+        EXPECT_EQ(Form3, nullptr);
+        EXPECT_EQ(Form6, nullptr);
+        EXPECT_EQ(Form8, nullptr);
+        EXPECT_EQ(Application, nullptr);
+    }
+}
+
+TEST_F(StartUp, ASecondInstanceSaysProgramOtwartyAfterItsTitlePageAndEnds) {
+    platform.setInstanceLockTaken(true);
+
+    app = startApplication(platform, install);
+
+    EXPECT_FALSE(app);
+    ASSERT_EQ(platform.messages().size(), 1u);
+    const auto& box = platform.messages()[0];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_EQ(box.text, "Program otwarty!");
+    EXPECT_EQ(box.buttons, MsgButtons::Ok);
+    EXPECT_EQ(box.icon, MsgIcon::None);
+    EXPECT_FALSE(box.errorBox);
+    EXPECT_EQ(platform.sleeps(), std::vector<int>{2000});
+    EXPECT_EQ(platform.messageLoopRuns(), 0);
+    EXPECT_EQ(Form3, nullptr);
+}
+
+}  // namespace
+}  // namespace duvo
