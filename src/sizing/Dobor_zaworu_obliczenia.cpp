@@ -9,6 +9,7 @@
 #include "sizing/FlowCoefficient.h"
 #include "sizing/FlowVerdicts.h"
 #include "sizing/InputReading.h"
+#include "sizing/Kontrola.h"
 #include "sizing/KvsOffer.h"
 #include "sizing/NoiseEstimate.h"
 #include "sizing/SkokZaworu.h"
@@ -165,13 +166,15 @@ private:
         readCatalogue(zaworyPath(currentInstallFolder()), f_.Zawory);
         std::vector<ValveKvsRecord> records = valveKvsRecords(f_.Zawory);
         KvsOffer o;
+        // The parameter check offers the nominal water state's Kvs values.
+        TComboBox* checkKvs = water() && state == State::Nominal && Form39 ? Form39->KVSk : nullptr;
         try {
             offerKvs(records, tab_, c.kv->Text(), o);
         } catch (...) {
-            showLists(c, o);
+            showLists(c, o, checkKvs);
             throw;
         }
-        showLists(c, o);
+        showLists(c, o, checkKvs);
         kvsFound_[static_cast<std::size_t>(state)] = o.kvsFound;
         if (o.labelsReset) {
             c.velocityLabel->SetColor(clActiveBorder);
@@ -199,14 +202,21 @@ private:
         t_.cavitation->SetText(verdicts.cavitation);
     }
 
-    // The scratch list and the Kvs list as the offer built them, also when it
+    // The scratch list and the Kvs lists as the offer built them, also when it
     // stopped at a catalogue text that is not a number.
-    static void showLists(const StateControls& c, const KvsOffer& o) {
+    static void showLists(const StateControls& c, const KvsOffer& o, TComboBox* checkKvs) {
         for (const std::string& text : o.catalogueTexts) {
             c.catalogueKvs->Items().Add(text);
         }
+        if (checkKvs) {
+            checkKvs->Items().Clear();
+        }
         for (std::size_t i = 0; i < o.kvsItems.size(); ++i) {
-            c.kvs->Items().Insert(static_cast<int>(i), o.kvsItems[i]);
+            for (TComboBox* list : {c.kvs, checkKvs}) {
+                if (list) {
+                    list->Items().Insert(static_cast<int>(i), o.kvsItems[i]);
+                }
+            }
         }
     }
 

@@ -333,7 +333,6 @@ private:
     void layout();
     void layoutWater();
     void layoutOtherLiquids();
-    void showHelpContents(long data);
 
 public:
     // --- Input rules of the water tab; temperature limits and key filters of

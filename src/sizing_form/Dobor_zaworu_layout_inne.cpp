@@ -112,7 +112,9 @@ void TForm4::layoutOtherLiquids() {
     Image3->SetBounds(kRightLeft, rowTop(0), kRightWidth, kPropertyRows * kRowPitch - 1);
     Image3->SetStretch(true);
     Image3->SetProportional(true);
+    Image3->SetCenter(true);
     Image3->SetTransparent(true);
+    Image3->LoadFromEmbedded("pictures/logo.png");
 
     // Results.
     GroupBox8 = resultsGroup(sheet, "GroupBox8", resultsTop);

@@ -106,7 +106,9 @@ void TForm4::layoutWater() {
     Image1->SetBounds(kRightLeft, rowTop(0), kRightWidth, kPropertyRows * kRowPitch - 1);
     Image1->SetStretch(true);
     Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Image1->SetTransparent(true);
+    Image1->LoadFromEmbedded("pictures/logo.png");
 
     // Results.
     GroupBox2 = resultsGroup(sheet, "GroupBox2", resultsTop);

@@ -13,6 +13,7 @@
 #include "qt/ControlBinding.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
+#include "shell/WindowCreation.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
@@ -28,13 +29,14 @@ protected:
     TForm* mainForm = nullptr;
 
     void SetUp() override {
+        forgetWindows();
         setCurrentInstallFolder(folder.path());
         app.CreateForm(mainForm);
         app.CreateForm(Form4);
         Form4->Show();
     }
     void TearDown() override {
-        Form4 = nullptr;
+        forgetWindows();
         setCurrentInstallFolder(defaultInstallFolder());
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/CatalogueRecords.h"
+#include "sizing/Kontrola.h"
 #include "support/CatalogueFixtures.h"
 #include "support/SizingWindow.h"
 
@@ -76,6 +77,27 @@ TEST_F(KvsOfferRun, PreselectsTheFirstKvsAboveKvOnBothTabs) {
         }
         EXPECT_EQ(messageTexts(), Texts{"Brak zaworu odpowiadającego wartości Kv"});
     }
+}
+
+TEST_F(KvsOfferRun, TheParameterCheckOffersTheNominalWaterKvsList) {
+    app.CreateForm(Form39);
+    catalogue(kTwoValves);
+    stateWithFlow(Tab::Water, State::Nominal, "0,23");
+    calculate(Tab::Water);
+    EXPECT_EQ(items(Form39->KVSk), (Texts{"", "0,4", "1", "1,6", "2,5", "4"}));
+
+    // Only the nominal water state writes it.
+    catalogue({{"V", "Przelotowy", {"150"}, {"160", "250"}, {}, {}}});
+    stateWithFlow(Tab::OtherLiquids, State::Nominal, "120");
+    calculate(Tab::OtherLiquids);
+    Form4->TCB1->SetChecked(false);
+    stateWithFlow(Tab::Water, State::Minimal, "0,23");
+    calculate(Tab::Water);
+    EXPECT_EQ(items(Form39->KVSk), (Texts{"", "0,4", "1", "1,6", "2,5", "4"}));
+
+    Form4->TCB1->SetChecked(true);
+    calculate(Tab::Water);
+    EXPECT_EQ(items(Form39->KVSk), (Texts{"", "160", "250"}));
 }
 
 TEST_F(KvsOfferRun, OffersOnlyKvsLessThan100AboveKv) {

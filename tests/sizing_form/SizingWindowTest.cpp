@@ -137,19 +137,19 @@ TEST_F(SizingWindowTest, ArrowsMoveTheFocusAndLeaveAListAsItWas) {
     EXPECT_EQ(f.ActiveControl(), f.Edit2);
 }
 
-TEST_F(SizingWindowTest, HelpOpensTheApplicationsHelpContents) {
-    app.SetHelpFile("/opt/duvo/Help/DUVO2010.html");
+TEST_F(SizingWindowTest, HelpOpensTheProgramsHelpPage) {
+    app.SetHelpFile("DUVO2010.HLP");
     Form4->Show();
     Form4->pressKey(VK_F1);
     Form4->pressKey(VK_F1, ssCtrl);
     Form4->PlikPomocy1->clickByUser();
     ASSERT_EQ(platform.helpRequests().size(), 3u);
     for (const auto& request : platform.helpRequests()) {
-        EXPECT_EQ(request.file, "/opt/duvo/Help/DUVO2010.html");
+        EXPECT_EQ(request.file, (install.path() / "Help" / "DUVO2010.html").string());
         EXPECT_EQ(request.command, 3);
     }
     // No bare file name is left behind for other windows.
-    EXPECT_EQ(app.HelpFile(), "/opt/duvo/Help/DUVO2010.html");
+    EXPECT_EQ(app.HelpFile(), "DUVO2010.HLP");
 }
 
 TEST_F(SizingWindowTest, ClosingHidesTheWindowAndResetsOnlyTheOtherLiquidsTab) {

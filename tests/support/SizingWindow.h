@@ -12,6 +12,7 @@
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
+#include "shell/WindowCreation.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
@@ -22,7 +23,9 @@ namespace duvo::test {
 
 class SizingWindow : public HeadlessApp {
 protected:
+    // Window globals left by an earlier test point at nothing.
     void SetUp() override {
+        forgetWindows();
         Zmienne = ZmienneObliczen{};
         Nadcisnienie = 0;
         setCurrentInstallFolder(install.path());
@@ -37,7 +40,7 @@ protected:
         app.CreateForm(Form4);
     }
     void TearDown() override {
-        Form4 = nullptr;
+        forgetWindows();
         setCurrentInstallFolder(defaultInstallFolder());
     }
 
