@@ -3,9 +3,18 @@
 // computed; a failure anywhere ends the run with one message.
 #include <array>
 
+#include "catalogue/CatalogueFiles.h"
+#include "common/InstallFolder.h"
 #include "common/NumberText.h"
 #include "sizing/FlowCoefficient.h"
+#include "sizing/FlowVerdicts.h"
 #include "sizing/InputReading.h"
+#include "sizing/Kontrola.h"
+#include "sizing/KvsOffer.h"
+#include "sizing/NoiseEstimate.h"
+#include "sizing/SkokZaworu.h"
+#include "sizing/StateResults.h"
+#include "sizing/ValveKvsRecords.h"
 #include "sizing/WaterProperties.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
@@ -132,7 +141,9 @@ private:
             readLiquidProperties(Zmienne, {c.pv->Text(), c.rho->Text(), c.nu->Text(), c.pc->Text()});
         }
         double kv = flowCoefficient(c, state);
-        if (!fgt(kv, 0.0L)) {
+        if (fgt(kv, 0.0L)) {
+            offer(c, state);
+        } else {
             c.kv->SetText("");
             c.velocityLabel->SetColor(clActiveBorder);
             c.kvs->SetEnabled(false);
@@ -143,6 +154,70 @@ private:
         }
         c.kvsCover->Hide();
         c.diametersCover->Hide();
+        // Only this run's diameters give this state's outlet pipe.
+        if (noiseDue(t_.wallThicknessKnown->Checked(), t_.diametersKnown->Checked())) {
+            c.noise->SetText(noiseLevel(Zmienne, t_.wallThickness->Text(), c.rho->Text()));
+        }
+    }
+
+    // The catalogue Kvs values that fit the state's Kv, the preselected one
+    // with its diameters, and what follows from them.
+    void offer(const StateControls& c, State state) {
+        readCatalogue(zaworyPath(currentInstallFolder()), f_.Zawory);
+        std::vector<ValveKvsRecord> records = valveKvsRecords(f_.Zawory);
+        KvsOffer o;
+        // The parameter check offers the nominal water state's Kvs values.
+        TComboBox* checkKvs = water() && state == State::Nominal && Form39 ? Form39->KVSk : nullptr;
+        try {
+            offerKvs(records, tab_, c.kv->Text(), o);
+        } catch (...) {
+            showLists(c, o, checkKvs);
+            throw;
+        }
+        showLists(c, o, checkKvs);
+        kvsFound_[static_cast<std::size_t>(state)] = o.kvsFound;
+        if (o.labelsReset) {
+            c.velocityLabel->SetColor(clActiveBorder);
+            c.travelLabel->SetColor(clActiveBorder);
+        }
+        c.kvs->SetItemIndex(o.selected);
+        fillDiameters(c, o.diameters);
+        c.velocity->SetFontColor(clBlack);
+
+        if (c.diameters->Items().Count() >= 1) {
+            showVelocity(c, t_, c.diameters->Text());
+        }
+        if (c.kvs->ItemIndex() > 0) {
+            TravelInRun travel = travelInRun(tab_, SkokZaworu(Zmienne, c.kvs->Text(), c.kv->Text()));
+            c.travel->SetText(travel.text);
+            if (travel.setsLabel) {
+                c.travelLabel->SetColor(travel.labelRed ? clRed : clActiveBorder);
+            }
+            if (travel.enablesKindCombo) {
+                t_.kind->SetEnabled(true);
+            }
+        }
+        FlowVerdicts verdicts = flowVerdicts(Zmienne, t_.diametersKnown->Checked());
+        t_.regime->SetText(verdicts.regime);
+        t_.cavitation->SetText(verdicts.cavitation);
+    }
+
+    // The scratch list and the Kvs lists as the offer built them, also when it
+    // stopped at a catalogue text that is not a number.
+    static void showLists(const StateControls& c, const KvsOffer& o, TComboBox* checkKvs) {
+        for (const std::string& text : o.catalogueTexts) {
+            c.catalogueKvs->Items().Add(text);
+        }
+        if (checkKvs) {
+            checkKvs->Items().Clear();
+        }
+        for (std::size_t i = 0; i < o.kvsItems.size(); ++i) {
+            for (TComboBox* list : {c.kvs, checkKvs}) {
+                if (list) {
+                    list->Items().Insert(static_cast<int>(i), o.kvsItems[i]);
+                }
+            }
+        }
     }
 
     StateInputs stateInputs(const StateControls& c) const {

@@ -2,18 +2,11 @@
 // the busy-panel timer.
 #include "sizing_form/Dobor_zaworu.h"
 
-#include "ui/Application.h"
+#include "shell/Help.h"
 
 namespace duvo {
 
 int Nadcisnienie = 0;
-
-namespace {
-
-// The help viewer's command for the contents page.
-constexpr int kHelpContents = 3;
-
-}  // namespace
 
 void TForm4::FormCreate(TObject*) {
     Edit28->SetText("");
@@ -48,7 +41,7 @@ void TForm4::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
             break;
         }
         case VK_F1:
-            showHelpContents(0);
+            showHelp();
             break;
         default:
             break;
@@ -56,7 +49,7 @@ void TForm4::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
 }
 
 void TForm4::PlikPomocy1Click(TObject*) {
-    showHelpContents(-1);
+    showHelp();
 }
 
 void TForm4::Zamknij2Click(TObject*) {
@@ -66,10 +59,6 @@ void TForm4::Zamknij2Click(TObject*) {
 void TForm4::Timer1Timer(TObject*) {
     Panel11->Hide();
     Timer1->SetEnabled(false);
-}
-
-void TForm4::showHelpContents(long data) {
-    Application->HelpCommand(kHelpContents, data);
 }
 
 }  // namespace duvo

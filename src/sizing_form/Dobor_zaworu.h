@@ -10,6 +10,10 @@
 
 #include <cstdint>
 
+#include "catalogue/CatalogueImage.h"
+#include "db/TDBComboBox.h"
+#include "db/TDBEdit.h"
+#include "db/TDBLookupComboBox.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -49,6 +53,8 @@ public:
     TTimer* Timer1;
     TOpenDialog* OpenDialog1;
     TSaveDialog* SaveDialog1;
+    // The valve type of the sizing, on both tabs; filled by the valve-type window.
+    TComboBox* DBLookupComboBox1;
 
     // --- Water tab: inputs ("Dane wejściowe") ---
     TGroupBox* GroupBox1;
@@ -82,8 +88,8 @@ public:
     TCheckBox* LMDCheckBox1;  // "Grubość ścianki na wylocie"
     TEdit* Edit41;
     TLabel* Label126;
-    TEdit* Edit28;  // FL
-    TEdit* Edit29;  // Fd
+    TDBEdit* Edit28;  // FL, "Wsp. Fl" of Form8.DataSource1
+    TDBEdit* Edit29;  // Fd, "Wsp. Fd"
     TLabel* Label86;
     TLabel* Label116;
     TLabel* Label87;
@@ -173,9 +179,10 @@ public:
 
     // --- Other-liquids tab: inputs ---
     TGroupBox* GroupBox6;
-    TEdit* Edit62;   // cover of the liquid list
-    TPanel* Panel4;  // "abs."
-    TPanel* Panel3;  // "nadc."
+    TDBLookupComboBox* DB111;  // the liquid, from Form6.DataSource1
+    TEdit* Edit62;             // cover of its text
+    TPanel* Panel4;            // "abs."
+    TPanel* Panel3;            // "nadc."
     TComboBox* CB111;
     TComboBox* CB222;
     TComboBox* CB333;
@@ -202,8 +209,8 @@ public:
     TCheckBox* LMDCheckBox2;
     TEdit* Edit42;
     TLabel* Label131;
-    TEdit* Edit68;  // FL
-    TEdit* Edit69;  // Fd
+    TDBEdit* Edit68;  // FL
+    TDBEdit* Edit69;  // Fd
     TLabel* Label50;
     TLabel* Label161;
     TLabel* Label51;
@@ -286,6 +293,15 @@ public:
     TButton* Button15;  // column routines nominal, minimal, maximal
     TButton* Button13;
     TButton* Button14;
+    // The current liquid record: "Gestosc", "Temperatura", "Lepkosc", "Cos".
+    TDBComboBox* DBC1;
+    TDBComboBox* DBC2;
+    TDBComboBox* DBC3;
+    TDBComboBox* DBC4;
+
+    // The valve catalogue as the last calculation read it; the Kvs and
+    // diameter picks use it without reading the file.
+    ZaworyImage Zawory;
 
     // --- Window handlers ---
     void FormCreate(TObject* Sender);
@@ -299,11 +315,24 @@ public:
     void BitBtn1Click(TObject* Sender);
     void BitBtn3Click(TObject* Sender);
 
+    // --- Kvs and diameter picks ---
+    void KVSChange(TObject* Sender);
+    void KVSMINChange(TObject* Sender);
+    void KVSMAXChange(TObject* Sender);
+    void KVS1Change(TObject* Sender);
+    void KVSMIN1Change(TObject* Sender);
+    void KVSMAX1Change(TObject* Sender);
+    void SREDChange(TObject* Sender);
+    void SREDMINChange(TObject* Sender);
+    void SREDMAXChange(TObject* Sender);
+    void SRED1Change(TObject* Sender);
+    void SREDMIN1Change(TObject* Sender);
+    void SREDMAX11Change(TObject* Sender);
+
 private:
     void layout();
     void layoutWater();
     void layoutOtherLiquids();
-    void showHelpContents(long data);
 
 public:
     // --- Input rules of the water tab; temperature limits and key filters of

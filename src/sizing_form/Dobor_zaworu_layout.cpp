@@ -1,5 +1,7 @@
 #include "sizing_form/Dobor_zaworu.h"
 
+#include "sizing_form/LayoutGrid.h"
+
 namespace duvo {
 
 TForm4* Form4 = nullptr;
@@ -53,6 +55,14 @@ void TForm4::layout() {
     layoutWater();
     layoutOtherLiquids();
 
+    // One list for both tabs, lying over the page beside their "Typ zaworu"
+    // buttons; the tabs on the left edge push a page's contents right.
+    DBLookupComboBox1 = new TComboBox(this, this, "DBLookupComboBox1");
+    DBLookupComboBox1->SetBounds(grid::kPageLeft + grid::kGroupLeft + grid::kValveTypeListLeft,
+                                 grid::kPageTop + grid::rowTop(8) + 1, grid::kValveTypeListWidth,
+                                 grid::kRowHeight);
+    DBLookupComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
+
     Panel11 = new TPanel(this, this, "Panel11");
     Panel11->SetBounds(276, 227, 240, 80);
     Panel11->SetBevelInner(TBevelCut::bvLowered);
@@ -83,6 +93,18 @@ void TForm4::layout() {
     Timer1->OnTimer = bind(this, &TForm4::Timer1Timer);
     BitBtn1->OnClick = bind(this, &TForm4::BitBtn1Click);
     BitBtn3->OnClick = bind(this, &TForm4::BitBtn3Click);
+    KVS->OnChange = bind(this, &TForm4::KVSChange);
+    KVSMIN->OnChange = bind(this, &TForm4::KVSMINChange);
+    KVSMAX->OnChange = bind(this, &TForm4::KVSMAXChange);
+    KVS1->OnChange = bind(this, &TForm4::KVS1Change);
+    KVSMIN1->OnChange = bind(this, &TForm4::KVSMIN1Change);
+    KVSMAX1->OnChange = bind(this, &TForm4::KVSMAX1Change);
+    SRED->OnChange = bind(this, &TForm4::SREDChange);
+    SREDMIN->OnChange = bind(this, &TForm4::SREDMINChange);
+    SREDMAX->OnChange = bind(this, &TForm4::SREDMAXChange);
+    SRED1->OnChange = bind(this, &TForm4::SRED1Change);
+    SREDMIN1->OnChange = bind(this, &TForm4::SREDMIN1Change);
+    SREDMAX11->OnChange = bind(this, &TForm4::SREDMAX11Change);
     bindInputRules();
 }
 

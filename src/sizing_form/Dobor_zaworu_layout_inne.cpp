@@ -28,8 +28,15 @@ void TForm4::layoutOtherLiquids() {
     GroupBox6 = sheet.group("GroupBox6", "Dane wejściowe", 0, kInputRows);
     Builder in(this, GroupBox6);
     in.label("LabelMediumInne", "Medium :", kCaptionLeft, 0);
-    Panel4 = pressureMode(in, "Panel4", "abs.", kUnitLeft, 40, true, "Ciśnienie absolutne");
-    Panel3 = pressureMode(in, "Panel3", "nadc.", kUnitLeft + 42, 46, false, "Nadciśnienie");
+    DB111 = new TDBLookupComboBox(this, GroupBox6, "DB111");
+    DB111->SetBounds(70, rowTop(0), 104, kRowHeight);
+    DB111->SetListSourceName("Form6.DataSource1");
+    DB111->SetListField("Nazwa Cieczy");
+    DB111->SetKeyField("Nazwa Cieczy");
+    DB111->SetDropDownCount(5);
+    DB111->SetDropDownWidth(150);
+    Panel4 = pressureMode(in, "Panel4", "abs.", true, "Ciśnienie absolutne");
+    Panel3 = pressureMode(in, "Panel3", "nadc.", false, "Nadciśnienie");
     CB111 = unitCombo(in, "CB111", 1, {"kPa", "bar"}, "Zamiana jednostek ciśnienia");
     CB222 = unitCombo(in, "CB222", 2, {"kPa", "bar"}, "Zamiana jednostek ciśnienia");
     CB333 = unitCombo(in, "CB333", 3, {"m3/h", "l/min"}, "Zamiana jednostek przepływu");
@@ -49,27 +56,25 @@ void TForm4::layoutOtherLiquids() {
     Edit65 = tabInput(in, "Edit65", kDiameterEditLeft, 5, 40, 3);
     Edit98 = tabInput(in, "Edit98", kDiameterEditLeft, 6, 40, 3);
     Edit99 = tabInput(in, "Edit99", kDiameterEditLeft, 7, 40, 3);
-    Edit42 = tabInput(in, "Edit42", kWallEditLeft, 5, 32, 3);
+    Edit42 = tabInput(in, "Edit42", kWallEditLeft, 5, 30, 3);
     srednice111 = in.checkBox("srednice111", "Znajomość średnic", kCaptionLeft, 5, 150);
-    LMDCheckBox2 = in.checkBox("LMDCheckBox2", "Grubość ścianki na wylocie", kValveLeft, 5, 196);
+    LMDCheckBox2 = in.checkBox("LMDCheckBox2", "Grubość ścianki na wylocie", kValveLeft, 5, 197);
     LMDCheckBox2->SetEnabled(false);
-    BitBtn3 = in.bitBtn("BitBtn3", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn3 = in.bitBtn("BitBtn3", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn3->SetEnabled(false);
-    TCB222 = in.checkBox("TCB222", "Stan minimalny", columnLeft(State::Minimal), 0, kColumnWidth + 3);
+    TCB222 = stateBox(in, "TCB222", "Stan minimalny", State::Minimal);
     TCB222->SetEnabled(false);
-    TCB111 = in.checkBox("TCB111", "Stan nominalny", columnLeft(State::Nominal), 0, kColumnWidth + 3);
-    TCB333 = in.checkBox("TCB333", "Stan maksymalny", columnLeft(State::Maximal), 0, kColumnWidth + 3);
+    TCB111 = stateBox(in, "TCB111", "Stan nominalny", State::Nominal);
+    TCB333 = stateBox(in, "TCB333", "Stan maksymalny", State::Maximal);
     TCB333->SetEnabled(false);
-    Edit62 = in.edit("Edit62", 70, 0, 104);
+    // Over the text part only: the list's button stays within reach.
+    Edit62 = in.edit("Edit62", 70, 0, 104 - kDropDownButtonWidth);
     Edit62->SetEnabled(false);
-    BitBtn5 = in.bitBtn("BitBtn5", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    Edit62->SetFont(TFont{"Arial", 10, {true, true, false, false}, clNavy});
+    BitBtn5 = in.bitBtn("BitBtn5", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn5->SetEnabled(false);
-    Edit68 = in.edit("Edit68", kValveEditLeft, 6, 36);
-    Edit69 = in.edit("Edit69", kValveEditLeft, 7, 36);
-    for (TEdit* e : {Edit68, Edit69}) {
-        e->SetEnabled(false);
-        e->SetTabStop(false);
-    }
+    Edit68 = valveFactor(in, "Edit68", 6, "Wsp. Fl");
+    Edit69 = valveFactor(in, "Edit69", 7, "Wsp. Fd");
     inputCaptions(in, "Inne");
     Label131 = in.label("Label131", "[mm]", kWallUnitLeft, 5);
     Label131->SetEnabled(false);
@@ -77,9 +82,9 @@ void TForm4::layoutOtherLiquids() {
     Label161 = in.index("Label161", "l", Label50);
     Label51 = in.label("Label51", "Współczynnik ksztaltu zaworu F", kValveLeft, 7);
     Label162 = in.index("Label162", "d", Label51);
-    Label164 = in.label("Label164", "*C", kRightLeft + 92, 3);
-    TLabel* max = in.label("LabelMaxInne", "Max", kRightLeft + 58, 4);
-    Label89 = in.label("Label89", "110", max->Left() + 30, 4);
+    Label164 = in.label("Label164", "*C", kRangeValueLeft + kRangeUnitOffset, 2);
+    in.label("LabelMaxInne", "Max", kRightLeft, 4);
+    Label89 = in.label("Label89", "110", kRangeValueLeft, 4);
     for (TLabel* l : {Label89, Label164}) {
         l->SetFontColor(clBlack);
         l->SetVisible(false);
@@ -107,10 +112,12 @@ void TForm4::layoutOtherLiquids() {
     Image3->SetBounds(kRightLeft, rowTop(0), kRightWidth, kPropertyRows * kRowPitch - 1);
     Image3->SetStretch(true);
     Image3->SetProportional(true);
+    Image3->SetCenter(true);
     Image3->SetTransparent(true);
+    Image3->LoadFromEmbedded("pictures/logo.png");
 
     // Results.
-    GroupBox8 = sheet.group("GroupBox8", "Wyniki obliczeń", resultsTop, kResultRows);
+    GroupBox8 = resultsGroup(sheet, "GroupBox8", resultsTop);
     Builder out(this, GroupBox8);
     KVS1 = stateList(out, "KVS1", State::Nominal, 1, true);
     SRED1 = stateList(out, "SRED1", State::Nominal, 2, true);
@@ -126,6 +133,7 @@ void TForm4::layoutOtherLiquids() {
     LMDButton4->SetEnabled(false);
     BitBtn4 = out.bitBtn("BitBtn4", "Propozycja zaworu i siłownika", 522, 7, 222);
     BitBtn4->SetEnabled(false);
+    belowMemos({ComboBox1, LMDButton4, BitBtn4});
     Edit88 = stateResult(out, "Edit88", State::Nominal, 0, true, kColumnWidth - 4);
     Edit82 = stateResult(out, "Edit82", State::Minimal, 0, true, kColumnWidth - 4);
     Edit89 = stateResult(out, "Edit89", State::Maximal, 0, true, kColumnWidth - 4);
@@ -138,14 +146,14 @@ void TForm4::layoutOtherLiquids() {
     Edit8 = stateResult(out, "Edit8", State::Nominal, 5, false);
     Edit7 = stateResult(out, "Edit7", State::Minimal, 5, false);
     Edit24 = stateResult(out, "Edit24", State::Maximal, 5, false);
-    E15 = out.memo("E15", 132, 6, 170);
-    E16 = out.memo("E16", 306, 6, 280);
+    E15 = out.memo("E15", 132, 6, 170, kMemoExtra);
+    E16 = out.memo("E16", 306, 6, 438, kMemoExtra);
     for (TMemo* m : {E15, E16}) {
         m->SetHint("Charakter przepływu medium");
     }
-    Edit44 = tabInput(out, "Edit44", kRightLeft, 1, kRightWidth, 3);
+    Edit44 = tabInput(out, "Edit44", kCharacteristicLeft, 4, 150, 3);
     Edit44->SetText("Stałoprocentowa");
-    Button7 = out.button("Button7", "Zamień", kRightLeft, 2, 80);
+    Button7 = out.button("Button7", "Zamień", kCharacteristicLeft, 5, 80);
     Button7->SetEnabled(false);
     ComboBox11 = listCover(out, "ComboBox11", State::Nominal, 1);
     ComboBox9 = listCover(out, "ComboBox9", State::Minimal, 1);
@@ -183,6 +191,15 @@ void TForm4::layoutOtherLiquids() {
     Button15 = sheet.routine("Button15");
     Button13 = sheet.routine("Button13");
     Button14 = sheet.routine("Button14");
+    const char* const liquidFields[] = {"Gestosc", "Temperatura", "Lepkosc", "Cos"};
+    TDBComboBox** liquidRecord[] = {&DBC1, &DBC2, &DBC3, &DBC4};
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new TDBComboBox(this, TabSheet3, "DBC" + std::to_string(i + 1));
+        c->SetVisible(false);
+        c->SetDataSourceName("Form6.DataSource1");
+        c->SetDataField(liquidFields[i]);
+        *liquidRecord[i] = c;
+    }
 }
 
 }  // namespace duvo

@@ -29,8 +29,8 @@ void TForm4::layoutWater() {
     Medium = in.list("Medium", 70, 0, 104);
     Medium->Items().Add(" Woda");
     Medium->SetItemIndex(0);
-    Panel1 = pressureMode(in, "Panel1", "abs.", kUnitLeft, 40, true, "Ciśnienie absolutne");
-    Panel2 = pressureMode(in, "Panel2", "nadc.", kUnitLeft + 42, 46, false, "Nadciśnienie");
+    Panel1 = pressureMode(in, "Panel1", "abs.", true, "Ciśnienie absolutne");
+    Panel2 = pressureMode(in, "Panel2", "nadc.", false, "Nadciśnienie");
     CB1 = unitCombo(in, "CB1", 1, {"kPa", "bar"}, "Zamiana jednostek ciśnienia");
     CB2 = unitCombo(in, "CB2", 2, {"kPa", "bar"}, "Zamiana jednostek ciśnienia");
     CB3 = unitCombo(in, "CB3", 3, {"m3/h", "l/min"}, "Zamiana jednostek przepływu");
@@ -51,26 +51,22 @@ void TForm4::layoutWater() {
     Edit13 = tabInput(in, "Edit13", kDiameterEditLeft, 5, 40, 3);
     Edit4 = tabInput(in, "Edit4", kDiameterEditLeft, 6, 40, 3);
     Edit5 = tabInput(in, "Edit5", kDiameterEditLeft, 7, 40, 3);
-    Edit41 = tabInput(in, "Edit41", kWallEditLeft, 5, 32, 3);
-    BitBtn1 = in.bitBtn("BitBtn1", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    Edit41 = tabInput(in, "Edit41", kWallEditLeft, 5, 30, 3);
+    BitBtn1 = in.bitBtn("BitBtn1", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn1->SetEnabled(false);
     LMDButton1 = in.button("LMDButton1", "Anulowanie obliczeń", kCaptionLeft, 7, 150);
-    LMDCheckBox1 = in.checkBox("LMDCheckBox1", "Grubość ścianki na wylocie", kValveLeft, 5, 196);
+    LMDCheckBox1 = in.checkBox("LMDCheckBox1", "Grubość ścianki na wylocie", kValveLeft, 5, 197);
     LMDCheckBox1->SetEnabled(false);
     srednice = in.checkBox("srednice", "Znajomość średnic", kCaptionLeft, 5, 150);
-    TCB1 = in.checkBox("TCB1", "Stan nominalny", columnLeft(State::Nominal), 0, kColumnWidth + 3);
-    TCB2 = in.checkBox("TCB2", "Stan minimalny", columnLeft(State::Minimal), 0, kColumnWidth + 3);
+    TCB1 = stateBox(in, "TCB1", "Stan nominalny", State::Nominal);
+    TCB2 = stateBox(in, "TCB2", "Stan minimalny", State::Minimal);
     TCB2->SetEnabled(false);
-    TCB3 = in.checkBox("TCB3", "Stan maksymalny", columnLeft(State::Maximal), 0, kColumnWidth + 3);
+    TCB3 = stateBox(in, "TCB3", "Stan maksymalny", State::Maximal);
     TCB3->SetEnabled(false);
-    BitBtn2 = in.bitBtn("BitBtn2", "OBLICZ", kRightLeft, 1, kRightWidth, 2);
+    BitBtn2 = in.bitBtn("BitBtn2", "OBLICZ", kRightLeft, 1, kRightWidth);
     BitBtn2->SetEnabled(false);
-    Edit28 = in.edit("Edit28", kValveEditLeft, 6, 36);
-    Edit29 = in.edit("Edit29", kValveEditLeft, 7, 36);
-    for (TEdit* e : {Edit28, Edit29}) {
-        e->SetEnabled(false);
-        e->SetTabStop(false);
-    }
+    Edit28 = valveFactor(in, "Edit28", 6, "Wsp. Fl");
+    Edit29 = valveFactor(in, "Edit29", 7, "Wsp. Fd");
     inputCaptions(in, "Woda");
     Label126 = in.label("Label126", "[mm]", kWallUnitLeft, 5);
     Label126->SetEnabled(false);
@@ -78,11 +74,11 @@ void TForm4::layoutWater() {
     Label116 = in.index("Label116", "l", Label86);
     Label87 = in.label("Label87", "Współczynnik kształtu zaworu F", kValveLeft, 7);
     Label117 = in.index("Label117", "d", Label87);
-    Label26 = in.label("Label26", "*C", kRightLeft + 92, 3);
-    TLabel* min = in.label("LabelMinWoda", "Min", kRightLeft, 4);
-    Label75 = in.label("Label75", "+5", min->Left() + 28, 4);
-    TLabel* max = in.label("LabelMaxWoda", "Max", kRightLeft + 58, 4);
-    Label156 = in.label("Label156", "110", max->Left() + 30, 4);
+    Label26 = in.label("Label26", "*C", kRangeValueLeft + kRangeUnitOffset, 2);
+    in.label("LabelMinWoda", "Min", kRightLeft, 3);
+    Label75 = in.label("Label75", "+5", kRangeValueLeft, 3);
+    in.label("LabelMaxWoda", "Max", kRightLeft, 4);
+    Label156 = in.label("Label156", "110", kRangeValueLeft, 4);
     for (TLabel* l : {Label75, Label156, Label26}) {
         l->SetFontColor(clBlack);
         l->SetVisible(false);
@@ -110,10 +106,12 @@ void TForm4::layoutWater() {
     Image1->SetBounds(kRightLeft, rowTop(0), kRightWidth, kPropertyRows * kRowPitch - 1);
     Image1->SetStretch(true);
     Image1->SetProportional(true);
+    Image1->SetCenter(true);
     Image1->SetTransparent(true);
+    Image1->LoadFromEmbedded("pictures/logo.png");
 
     // Results.
-    GroupBox2 = sheet.group("GroupBox2", "Wyniki obliczeń", resultsTop, kResultRows);
+    GroupBox2 = resultsGroup(sheet, "GroupBox2", resultsTop);
     Builder out(this, GroupBox2);
     KVS = stateList(out, "KVS", State::Nominal, 1, false);
     SRED = stateList(out, "SRED", State::Nominal, 2, false);
@@ -129,6 +127,7 @@ void TForm4::layoutWater() {
     LMDButton3->SetEnabled(false);
     Button1 = out.button("Button1", "Propozycja zaworu i siłownika", 522, 7, 222);
     Button1->SetEnabled(false);
+    belowMemos({ComboBox2, LMDButton3, Button1});
     Edit12 = stateResult(out, "Edit12", State::Nominal, 0, false, kColumnWidth - 4);
     Edit26 = stateResult(out, "Edit26", State::Minimal, 0, false, kColumnWidth - 4);
     Edit27 = stateResult(out, "Edit27", State::Maximal, 0, false, kColumnWidth - 4);
@@ -141,14 +140,14 @@ void TForm4::layoutWater() {
     Edit18 = stateResult(out, "Edit18", State::Nominal, 5, false);
     Edit17 = stateResult(out, "Edit17", State::Minimal, 5, false);
     Edit23 = stateResult(out, "Edit23", State::Maximal, 5, false);
-    E13 = out.memo("E13", 132, 6, 170);
-    E14 = out.memo("E14", 306, 6, 280);
+    E13 = out.memo("E13", 132, 6, 170, kMemoExtra);
+    E14 = out.memo("E14", 306, 6, 438, kMemoExtra);
     for (TMemo* m : {E13, E14}) {
         m->SetHint("Charakter przepływu medium");
     }
-    Edit43 = tabInput(out, "Edit43", kRightLeft, 1, kRightWidth, 3);
+    Edit43 = tabInput(out, "Edit43", kCharacteristicLeft, 4, 150, 3);
     Edit43->SetText("Stałoprocentowa");
-    Button6 = out.button("Button6", "Zamień", kRightLeft, 2, 80);
+    Button6 = out.button("Button6", "Zamień", kCharacteristicLeft, 5, 80);
     Button6->SetEnabled(false);
     ComboBox5 = listCover(out, "ComboBox5", State::Nominal, 1);
     ComboBox3 = listCover(out, "ComboBox3", State::Minimal, 1);

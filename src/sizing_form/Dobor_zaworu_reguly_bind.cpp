@@ -5,8 +5,9 @@
 namespace duvo {
 
 void TForm4::bindInputRules() {
-    for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit13, Edit14, Edit15, Edit16, Edit19, Edit20,
-                     Edit21, Edit22, Edit25, Edit28, Edit29}) {
+    for (TEdit* e :
+         std::initializer_list<TEdit*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit13, Edit14, Edit15,
+                                       Edit16, Edit19, Edit20, Edit21, Edit22, Edit25, Edit28, Edit29}) {
         e->OnChange = bind(this, &TForm4::Edit14Change);
     }
     Edit41->OnChange = bind(this, &TForm4::Edit41Change);

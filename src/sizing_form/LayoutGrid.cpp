@@ -79,9 +79,9 @@ TPanel* Builder::panel(const std::string& name, const std::string& caption, int 
     return p;
 }
 
-TMemo* Builder::memo(const std::string& name, int left, int row, int width) {
+TMemo* Builder::memo(const std::string& name, int left, int row, int width, int extraHeight) {
     auto* m = new TMemo(owner_, parent_, name);
-    m->SetBounds(left, rowTop(row), width, kRowHeight);
+    m->SetBounds(left, rowTop(row), width, kRowHeight + extraHeight);
     m->SetReadOnly(true);
     m->SetTabStop(false);
     return m;

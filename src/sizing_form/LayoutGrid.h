@@ -28,6 +28,7 @@ inline constexpr int kColumnPitch = 127;
 inline constexpr int kColumnWidth = 122;
 inline constexpr int kValueWidth = 64;  // an input or a result with a label beside it
 inline constexpr int kListWidth = 90;
+inline constexpr int kDropDownButtonWidth = 17;
 inline constexpr int kUnitLeft = 563;
 inline constexpr int kUnitWidth = 62;
 inline constexpr int kRightLeft = 631;
@@ -38,16 +39,34 @@ inline constexpr int kRightWidth = 113;
 inline constexpr int kDiameterCaptionLeft = 164;
 inline constexpr int kDiameterEditLeft = 398;
 inline constexpr int kDiameterUnitLeft = 442;
-inline constexpr int kValveLeft = 476;
-inline constexpr int kValveEditLeft = 708;
-inline constexpr int kWallEditLeft = 674;
+inline constexpr int kValveLeft = 480;
+inline constexpr int kValveEditLeft = 712;
+inline constexpr int kWallEditLeft = 678;
 inline constexpr int kWallUnitLeft = 710;
+// The pressure-mode panels right of the state boxes, and the characteristic
+// under the unit column of the results.
+inline constexpr int kModeLeft = 586;
+// The temperature range under "OBLICZ": a heading with its unit, then the
+// minimum and maximum each on a row.
+inline constexpr int kRangeValueLeft = 666;
+inline constexpr int kRangeUnitOffset = 58;
+inline constexpr int kCharacteristicLeft = 560;
+
+// Where a page's contents start in the window, the tabs standing on its left edge.
+inline constexpr int kPageLeft = 24;
+inline constexpr int kPageTop = 2;
+// The valve-type list, beside the "Typ zaworu" button of the inputs group.
+inline constexpr int kValveTypeListLeft = 116;
+inline constexpr int kValveTypeListWidth = 260;
 
 inline constexpr int kGroupLeft = 4;
 inline constexpr int kGroupWidth = 752;
 inline constexpr int kInputRows = 9;
 inline constexpr int kPropertyRows = 4;
 inline constexpr int kResultRows = 8;
+// The verdict memos of the results are taller than a row by this much; the
+// row under them moves down by it.
+inline constexpr int kMemoExtra = 10;
 
 constexpr int rowTop(int row) {
     return kFirstRowTop + row * kRowPitch;
@@ -69,6 +88,7 @@ public:
     Builder(TComponent* owner, TWinControl* parent) : owner_(owner), parent_(parent) {}
 
     TComponent* owner() const { return owner_; }
+    TWinControl* parent() const { return parent_; }
 
     TGroupBox* group(const std::string& name, const std::string& caption, int top, int rows);
 
@@ -84,7 +104,7 @@ public:
     TBitBtn* bitBtn(const std::string& name, const std::string& caption, int left, int row, int width,
                     int rows = 1);
     TPanel* panel(const std::string& name, const std::string& caption, int left, int row, int width);
-    TMemo* memo(const std::string& name, int left, int row, int width);
+    TMemo* memo(const std::string& name, int left, int row, int width, int extraHeight = 0);
     // A hidden button: a named routine of the window.
     TButton* routine(const std::string& name);
 

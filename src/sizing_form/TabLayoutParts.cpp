@@ -89,9 +89,10 @@ TComboBox* unitCombo(Builder& b, const std::string& name, int row, std::initiali
     return c;
 }
 
-TPanel* pressureMode(Builder& b, const std::string& name, const std::string& caption, int left, int width,
-                     bool chosen, const std::string& hint) {
-    TPanel* p = b.panel(name, caption, left, 0, width);
+TPanel* pressureMode(Builder& b, const std::string& name, const std::string& caption, bool absolute,
+                     const std::string& hint) {
+    TPanel* p = b.panel(name, caption, absolute ? kModeLeft : kModeLeft + 42, 0, absolute ? 40 : 46);
+    const bool chosen = absolute;
     p->SetBevelInner(TBevelCut::bvLowered);
     p->SetBorderStyle(chosen ? TBorderStyle::bsSingle : TBorderStyle::bsNone);
     p->SetColor(chosen ? clLime : clSilver);
@@ -100,11 +101,26 @@ TPanel* pressureMode(Builder& b, const std::string& name, const std::string& cap
     return p;
 }
 
+TCheckBox* stateBox(Builder& b, const std::string& name, const std::string& caption, State state) {
+    int width = state == State::Maximal ? kModeLeft - 2 - columnLeft(state) : kColumnPitch - 2;
+    return b.checkBox(name, caption, columnLeft(state), 0, width);
+}
+
 TComboBox* scratchList(Builder& b, const std::string& name, bool sorted) {
     TComboBox* c = b.list(name, 0, 0);
     c->SetSorted(sorted);
     c->SetVisible(false);
     return c;
+}
+
+TDBEdit* valveFactor(Builder& b, const std::string& name, int row, const std::string& field) {
+    auto* e = new TDBEdit(b.owner(), b.parent(), name);
+    e->SetBounds(kValveEditLeft, rowTop(row), 32, kRowHeight);
+    e->SetEnabled(false);
+    e->SetTabStop(false);
+    e->SetDataSourceName("Form8.DataSource1");
+    e->SetDataField(field);
+    return e;
 }
 
 TSpeedButton* valveTypeButton(TComponent* owner, TWinControl* group, const std::string& name) {
@@ -117,7 +133,7 @@ TSpeedButton* valveTypeButton(TComponent* owner, TWinControl* group, const std::
 TPanel* characteristicPanel(Builder& b, const std::string& name, TPanel*& linear,
                             const std::string& linearName, TPanel*& equalPercentage,
                             const std::string& equalPercentageName) {
-    TPanel* p = b.panel(name, "", kRightLeft, 3, kRightWidth);
+    TPanel* p = b.panel(name, "", kRightLeft, 0, kRightWidth);
     p->SetHeight(3 * kRowPitch - 1);
     p->SetVisible(false);
     Builder inside(b.owner(), p);
@@ -127,6 +143,18 @@ TPanel* characteristicPanel(Builder& b, const std::string& name, TPanel*& linear
         choice->SetTop(choice->Top() - 12);
     }
     return p;
+}
+
+TGroupBox* resultsGroup(Builder& b, const std::string& name, int top) {
+    TGroupBox* g = b.group(name, "Wyniki obliczeń", top, kResultRows);
+    g->SetHeight(g->Height() + kMemoExtra);
+    return g;
+}
+
+void belowMemos(std::initializer_list<TControl*> controls) {
+    for (TControl* c : controls) {
+        c->SetTop(c->Top() + kMemoExtra);
+    }
 }
 
 void inputCaptions(Builder& b, const std::string& suffix) {
@@ -144,7 +172,7 @@ void inputCaptions(Builder& b, const std::string& suffix) {
     for (int row : {5, 6, 7}) {
         b.label("LabelMm" + suffix + std::to_string(row), "[mm]", kDiameterUnitLeft, row);
     }
-    b.label("LabelZakres" + suffix, "Zakres temp.", kRightLeft, 3);
+    b.label("LabelZakres" + suffix, "Zakres temp.", kRightLeft, 2);
 }
 
 void propertyCaptions(Builder& b, const std::string& suffix) {
@@ -174,8 +202,8 @@ void resultCaptions(Builder& b, const std::string& suffix, const std::string& kv
         besideResult(b, "LabelDbm" + suffix + std::to_string(static_cast<int>(s)), "dBm", s, 5);
     }
     b.label("LabelKawitacja" + suffix, "Kontrola Kawitacji", kCaptionLeft, 6);
-    b.label("LabelRodzaj" + suffix, "Rodzaj zaworu regulacyjnego", kCaptionLeft, 7);
-    b.label("LabelCharakterystyka" + suffix, "Charakterystyka", kRightLeft, 0);
+    belowMemos({b.label("LabelRodzaj" + suffix, "Rodzaj zaworu regulacyjnego", kCaptionLeft, 7)});
+    b.label("LabelCharakterystyka" + suffix, "Charakterystyka", kCharacteristicLeft, 3);
 }
 
 }  // namespace duvo::grid

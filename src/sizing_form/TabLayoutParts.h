@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "db/TDBEdit.h"
 #include "sizing_form/LayoutGrid.h"
 
 namespace duvo::grid {
@@ -27,15 +28,23 @@ TLabel* besideResult(Builder& b, const std::string& name, const std::string& cap
 TComboBox* unitCombo(Builder& b, const std::string& name, int row, std::initializer_list<const char*> items,
                      const std::string& hint);
 // "abs." or "nadc.": the chosen one lime with a border, the other silver.
-TPanel* pressureMode(Builder& b, const std::string& name, const std::string& caption, int left, int width,
-                     bool chosen, const std::string& hint);
+TPanel* pressureMode(Builder& b, const std::string& name, const std::string& caption, bool absolute,
+                     const std::string& hint);
+// A state box over its column; the maximal one reaches to the mode panels.
+TCheckBox* stateBox(Builder& b, const std::string& name, const std::string& caption, State state);
 TComboBox* scratchList(Builder& b, const std::string& name, bool sorted);
+// FL or Fd: shows a field of the valve-type table's current row.
+TDBEdit* valveFactor(Builder& b, const std::string& name, int row, const std::string& field);
 // "Typ zaworu" under the diameters.
 TSpeedButton* valveTypeButton(TComponent* owner, TWinControl* group, const std::string& name);
-// The hidden panel with the two characteristics, right of the results.
+// The hidden panel with the two characteristics, top right of the results.
 TPanel* characteristicPanel(Builder& b, const std::string& name, TPanel*& linear,
                             const std::string& linearName, TPanel*& equalPercentage,
                             const std::string& equalPercentageName);
+
+// The results group holds the taller verdict memos; the kind row lies under them.
+TGroupBox* resultsGroup(Builder& b, const std::string& name, int top);
+void belowMemos(std::initializer_list<TControl*> controls);
 
 // Row captions and unit labels of the three groups.
 void inputCaptions(Builder& b, const std::string& suffix);

@@ -218,7 +218,8 @@ TEST_F(KvRun, APipingPassThatFormsNoRatioKeepsTheLastKv) {
     liquid(State::Nominal, "1", "1000", "1", "3000");
     calculate(Tab::OtherLiquids);
     EXPECT_EQ(Form4->Edit88->Text(), "10000");
-    EXPECT_TRUE(platform.messages().empty());
+    // No diameter message; only no catalogue valve is that large.
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Brak zaworu odpowiadającego wartości Kv"});
 }
 
 TEST_F(KvRun, AWaterTemperatureBelowTheVapourFormulaEndsTheRunQuietly) {

@@ -77,12 +77,15 @@ TEST_F(SizingWindowTest, TabFollowsTheWaterFocusOrder) {
             f.BitBtn1, f.LMDCheckBox1, f.TCB2,      f.TCB3,       f.KVS,    f.SRED,   f.KVSMIN, f.SREDMIN,
             f.KVSMAX,  f.SREDMAX,      f.ComboBox2, f.LMDButton3, f.Button1});
     std::vector<std::string> expected = {
-        "Medium",  "Panel1",    "Panel2",     "CB1",        "CB2",          "CB3",      "CB4",
-        "Edit1",   "Edit2",     "Edit3",      "Edit6",      "Edit14",       "Edit15",   "Edit16",
-        "Edit19",  "Edit20",    "Edit21",     "Edit22",     "Edit25",       "Edit13",   "Edit4",
-        "Edit5",   "Edit41",    "BitBtn1",    "LMDButton1", "LMDCheckBox1", "srednice", "TCB1",
-        "TCB2",    "TCB3",      "KVS",        "SRED",       "KVSMIN",       "SREDMIN",  "KVSMAX",
-        "SREDMAX", "ComboBox2", "LMDButton3", "Button1",    "PageControl1"};
+        "Medium",       "Panel1",    "Panel2",     "CB1",     "CB2",
+        "CB3",          "CB4",       "Edit1",      "Edit2",   "Edit3",
+        "Edit6",        "Edit14",    "Edit15",     "Edit16",  "Edit19",
+        "Edit20",       "Edit21",    "Edit22",     "Edit25",  "Edit13",
+        "Edit4",        "Edit5",     "Edit41",     "BitBtn1", "LMDButton1",
+        "LMDCheckBox1", "srednice",  "TCB1",       "TCB2",    "TCB3",
+        "KVS",          "SRED",      "KVSMIN",     "SREDMIN", "KVSMAX",
+        "SREDMAX",      "ComboBox2", "LMDButton3", "Button1", "DBLookupComboBox1",
+        "PageControl1"};
     EXPECT_EQ(tabWalk(f.Medium), expected);
 }
 
@@ -93,16 +96,21 @@ TEST_F(SizingWindowTest, TabFollowsTheOtherLiquidsFocusOrder) {
     enable({f.Edit90,       f.Edit91,  f.Edit92, f.Edit93, f.Edit59,    f.Edit60,     f.Edit61, f.Edit64,
             f.Edit94,       f.Edit95,  f.Edit96, f.Edit97, f.Edit65,    f.Edit98,     f.Edit99, f.Edit42,
             f.LMDCheckBox2, f.BitBtn3, f.TCB222, f.TCB333, f.ComboBox1, f.LMDButton4, f.BitBtn4});
-    std::vector<std::string> expected = {
-        "Panel4",     "Panel3",      "CB111",        "CB222",     "CB333",     "CB444",      "Edit90",
-        "Edit91",     "Edit92",      "Edit93",       "Edit59",    "Edit60",    "Edit61",     "Edit64",
-        "Edit94",     "Edit95",      "Edit96",       "Edit97",    "Edit65",    "Edit98",     "Edit99",
-        "Edit42",     "srednice111", "LMDCheckBox2", "BitBtn3",   "TCB222",    "TCB111",     "TCB333",
-        "Edit73",     "Edit74",      "Edit75",       "Edit80",    "Edit70",    "Edit71",     "Edit72",
-        "Edit79",     "Edit76",      "Edit77",       "Edit78",    "Edit81",    "KVS1",       "SRED1",
-        "KVSMIN1",    "SREDMIN1",    "KVSMAX1",      "SREDMAX11", "ComboBox1", "LMDButton4", "BitBtn4",
-        "LMDButton2", "PageControl1"};
-    EXPECT_EQ(tabWalk(f.Panel4), expected);
+    std::vector<std::string> expected = {"DB111",        "Panel4",  "Panel3",     "CB111",
+                                         "CB222",        "CB333",   "CB444",      "Edit90",
+                                         "Edit91",       "Edit92",  "Edit93",     "Edit59",
+                                         "Edit60",       "Edit61",  "Edit64",     "Edit94",
+                                         "Edit95",       "Edit96",  "Edit97",     "Edit65",
+                                         "Edit98",       "Edit99",  "Edit42",     "srednice111",
+                                         "LMDCheckBox2", "BitBtn3", "TCB222",     "TCB111",
+                                         "TCB333",       "Edit73",  "Edit74",     "Edit75",
+                                         "Edit80",       "Edit70",  "Edit71",     "Edit72",
+                                         "Edit79",       "Edit76",  "Edit77",     "Edit78",
+                                         "Edit81",       "KVS1",    "SRED1",      "KVSMIN1",
+                                         "SREDMIN1",     "KVSMAX1", "SREDMAX11",  "ComboBox1",
+                                         "LMDButton4",   "BitBtn4", "LMDButton2", "DBLookupComboBox1",
+                                         "PageControl1"};
+    EXPECT_EQ(tabWalk(f.DB111), expected);
 }
 
 TEST_F(SizingWindowTest, ArrowsMoveTheFocusAndLeaveAListAsItWas) {
@@ -129,19 +137,19 @@ TEST_F(SizingWindowTest, ArrowsMoveTheFocusAndLeaveAListAsItWas) {
     EXPECT_EQ(f.ActiveControl(), f.Edit2);
 }
 
-TEST_F(SizingWindowTest, HelpOpensTheApplicationsHelpContents) {
-    app.SetHelpFile("/opt/duvo/Help/DUVO2010.html");
+TEST_F(SizingWindowTest, HelpOpensTheProgramsHelpPage) {
+    app.SetHelpFile("DUVO2010.HLP");
     Form4->Show();
     Form4->pressKey(VK_F1);
     Form4->pressKey(VK_F1, ssCtrl);
     Form4->PlikPomocy1->clickByUser();
     ASSERT_EQ(platform.helpRequests().size(), 3u);
     for (const auto& request : platform.helpRequests()) {
-        EXPECT_EQ(request.file, "/opt/duvo/Help/DUVO2010.html");
+        EXPECT_EQ(request.file, (install.path() / "Help" / "DUVO2010.html").string());
         EXPECT_EQ(request.command, 3);
     }
     // No bare file name is left behind for other windows.
-    EXPECT_EQ(app.HelpFile(), "/opt/duvo/Help/DUVO2010.html");
+    EXPECT_EQ(app.HelpFile(), "DUVO2010.HLP");
 }
 
 TEST_F(SizingWindowTest, ClosingHidesTheWindowAndResetsOnlyTheOtherLiquidsTab) {

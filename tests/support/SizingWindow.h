@@ -1,29 +1,59 @@
 #pragma once
 // The sizing window in a headless application whose main window (the login
-// window of the program) is an empty stand-in, with the working quantities and
-// the gauge flag back at their start values, and helpers that fill a state
-// from code as the input rules would leave it.
+// window of the program) is an empty stand-in, installed in a temporary folder
+// whose valve catalogue offers one Kvs within 100 m3/h above any Kv up to 900,
+// with the working quantities and the gauge flag back at their start values,
+// and helpers that fill a state from code as the input rules would leave it.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueEdits.h"
+#include "catalogue/CatalogueFiles.h"
+#include "common/InstallFolder.h"
+#include "shell/WindowCreation.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 
 namespace duvo::test {
 
 class SizingWindow : public HeadlessApp {
 protected:
+    // Window globals left by an earlier test point at nothing.
     void SetUp() override {
+        forgetWindows();
         Zmienne = ZmienneObliczen{};
         Nadcisnienie = 0;
+        setCurrentInstallFolder(install.path());
+        std::filesystem::create_directories(includeFolder(install.path()));
+        catalogue({{"Uniwersalny",
+                    "Przelotowy",
+                    {"15", "25", "50", "100"},
+                    {"0,01", "0,1", "1", "10", "100", "200", "300", "400", "500", "600", "700", "800", "900"},
+                    {},
+                    {}}});
         app.CreateForm(mainForm);
         app.CreateForm(Form4);
     }
-    void TearDown() override { Form4 = nullptr; }
+    void TearDown() override {
+        forgetWindows();
+        setCurrentInstallFolder(defaultInstallFolder());
+    }
 
+    // Replaces the valve catalogue file.
+    void catalogue(const std::vector<ZaworEntry>& valves) {
+        ZaworyImage image;
+        for (const ZaworEntry& v : valves) {
+            appendTo(image, v);
+        }
+        writeCatalogue(zaworyPath(install.path()), image);
+    }
+
+    TempFolder install;
     TForm* mainForm = nullptr;
 
     StateControls state(Tab tab, State s) { return stateControls(*Form4, tab, s); }
