@@ -11,6 +11,7 @@
 
 #include "shell/Haslo.h"
 #include "shell/StartApplication.h"
+#include "shell/WindowCreation.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
 #include "ui/HeadlessPlatform.h"
@@ -23,6 +24,12 @@ protected:
     std::filesystem::path install = temp.path() / "DUVO 2010";
     HeadlessPlatform platform;
     std::unique_ptr<TApplication> app;
+
+    // The windows go with the application; no global may point at them afterwards.
+    void TearDown() override {
+        app.reset();
+        forgetWindows();
+    }
 
     // Starts the program and enters its message loop.
     void start() {
