@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Starts the real program on an X display in a fresh install folder, as a new
+# user would, logs in as Admin and checks that the main window comes up.
+# Run under xvfb-run; $1 is the program.
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" >"$home/out.log" 2>&1 &
+pid=$!
+
+wait_for_window() {
+    for _ in $(seq 1 60); do
+        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.5
+    done
+    echo "no window named '$1'"; cat "$home/out.log"; return 1
+}
+
+wait_for_window '^DUVO 2010-Hasło$'
+[ -f "$XDG_DATA_HOME/DUVO 2010/Include/Zawory.tab" ] || { echo "no catalogue installed"; exit 1; }
+[ -f "$XDG_DATA_HOME/DUVO 2010/Tabele/Ciecze.db" ] || { echo "no liquids table installed"; exit 1; }
+
+xdotool type --delay 50 '@mivako'
+xdotool key Return
+wait_for_window '^DUVO 2010$'
+if xdotool search --onlyvisible --name '^DUVO 2010-Hasło$' >/dev/null 2>&1; then
+    echo "the login window is still shown"; exit 1
+fi
+
+kill "$pid"
+echo "started, logged in, main window shown"
