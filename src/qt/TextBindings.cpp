@@ -1,9 +1,11 @@
 #include "qt/TextBindings.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "qt/ClassicStyle.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
 
@@ -98,7 +100,13 @@ void EditBinding::syncContent(Change) {
         line_->setText(text);
     }
     line_->setEchoMode(e->PasswordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
-    line_->setProperty("duvoPasswordChar", static_cast<uint>(e->PasswordChar()));
+    auto mask = static_cast<uint>(e->PasswordChar());
+    if (line_->property(kPasswordCharProperty).toUInt() != mask) {
+        line_->setProperty(kPasswordCharProperty, mask);
+        // The edit asks the style for its mask character only when the style changes.
+        QEvent restyle(QEvent::StyleChange);
+        QCoreApplication::sendEvent(line_, &restyle);
+    }
     line_->setReadOnly(e->ReadOnly());
     showSelection(*line_, e->SelStart(), e->SelLength());
 }
