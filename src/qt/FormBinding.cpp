@@ -371,7 +371,7 @@ void FormBinding::applyWindowState() {
     switch (f->WindowState()) {
         case TWindowState::wsMaximized:
             if (!w->isMaximized()) {
-                normalBounds_ = QRect(f->Left(), f->Top(), f->Width(), f->Height());
+                rememberNormalBounds();
             }
             // Without a window manager nothing maximises the window: it takes
             // the screen's free area itself.
@@ -387,6 +387,11 @@ void FormBinding::applyWindowState() {
             restoreNormalBounds();
             break;
     }
+}
+
+void FormBinding::rememberNormalBounds() {
+    TForm* f = form();
+    normalBounds_ = QRect(f->Left(), f->Top(), f->Width(), f->Height());
 }
 
 void FormBinding::restoreNormalBounds() {
@@ -485,6 +490,9 @@ void FormBinding::stateChangedByUser() {
                                                            : TWindowState::wsNormal;
     if (state != f->WindowState()) {
         SyncScope scope(*this);
+        if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsNormal) {
+            rememberNormalBounds();
+        }
         front_.run([&] { f->SetWindowState(state); });
         if (state == TWindowState::wsNormal) {
             restoreNormalBounds();

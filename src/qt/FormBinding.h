@@ -92,7 +92,9 @@ private:
     // Shows the window maximised, minimised or normal as the model says.
     void applyWindowState();
     bool inModelState() const;
-    // The model's bounds from before it was maximised come back.
+    // The model's bounds from before the window was maximised come back
+    // when it is restored.
+    void rememberNormalBounds();
     void restoreNormalBounds();
     // The model takes the client size the window got.
     void takeWindowSize();

@@ -82,5 +82,21 @@ TEST_F(WindowFrame, AMaximisedFormFillsTheScreensFreeAreaAndComesBackToItsSize) 
     EXPECT_TRUE(w->isMinimized()) << "a state set from code reaches the shown window";
 }
 
+TEST_F(WindowFrame, APersonsMaximiseAndRestoreReachTheForm) {
+    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
+    f->Show();
+    QRect normal(f->Left(), f->Top(), f->Width(), f->Height());
+    FormWindow* w = windowOf(f);
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(f->ClientWidth(), w->clientArea()->width());
+    EXPECT_GT(f->Width(), normal.width());
+    w->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal);
+}
+
 }  // namespace
 }  // namespace duvo::test
