@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "qt/ClassicStyle.h"
 #include "qt/QtFront.h"
@@ -244,6 +245,11 @@ MemoBinding::MemoBinding(QtFront& front, TMemo& model, QWidget* parent)
     text_->viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
     text_->setContextMenuPolicy(Qt::CustomContextMenu);
     text_->setTabChangesFocus(true);
+    // No scroll bars and a thin margin, as the classic memo: a memo one line
+    // high shows its line whole.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->document()->setDocumentMargin(1);
     clickOnPress(text_->viewport());
     connect(text_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TMemo* m = memo();

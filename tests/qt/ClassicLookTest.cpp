@@ -1,9 +1,12 @@
 // The classic look on any desktop: password boxes mask with the model's
 // character, the menu bar keeps the menu colour and font across the window,
-// and a message box is wide enough for its caption.
+// a message box is wide enough for its caption, and a memo one line high
+// shows its line.
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 
 #include "QtFixture.h"
 #include "qt/ClassicStyle.h"
@@ -55,6 +58,17 @@ TEST_F(ClassicLook, AMessageBoxIsWideEnoughForItsCaption) {
         platform.messageBox(caption, "OK", MsgButtons::Ok, MsgIcon::None);
         EXPECT_GE(width, captionWidth(QString::fromUtf8(caption))) << caption;
     }
+}
+
+TEST_F(ClassicLook, AMemoOneLineHighShowsItsLineWholeAndNoScrollBars) {
+    window->E13->SetBounds(12, 90, 170, 21);
+    window->E13->SetText("Przepływ turbulentny\r\nBrak kawitacji");
+    auto* memo = as<QPlainTextEdit>(window->E13);
+    QRect line = memo->cursorRect(QTextCursor(memo->document()));
+    EXPECT_GE(line.top(), 0);
+    EXPECT_LE(line.bottom(), memo->viewport()->height());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace
