@@ -5,6 +5,18 @@
 
 namespace duvo {
 
+namespace {
+
+// Shows a glyph as the button's icon at its own size; false without one.
+bool showGlyph(QAbstractButton* button, const TPicture& picture) {
+    QPixmap glyph = loadPicture(picture);
+    button->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+    button->setIconSize(glyph.isNull() ? QSize() : glyph.size());
+    return !glyph.isNull();
+}
+
+}  // namespace
+
 ButtonBinding::ButtonBinding(QtFront& front, TButton& button, QWidget* parent)
     : ControlBinding(front, button, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget())) {
     button_->setAutoDefault(false);
@@ -19,9 +31,7 @@ void ButtonBinding::syncContent(Change) {
     button_->setText(toQString(b->Caption()));
     button_->setDefault(b->Default());
     if (auto* bit = dynamic_cast<TBitBtn*>(b)) {
-        QPixmap glyph = loadPicture(bit->Glyph());
-        button_->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
-        button_->setIconSize(glyph.isNull() ? QSize() : glyph.size());
+        showGlyph(button_, bit->Glyph());
     }
 }
 
@@ -35,11 +45,9 @@ SpeedButtonBinding::SpeedButtonBinding(QtFront& front, TSpeedButton& button, QWi
 
 void SpeedButtonBinding::syncContent(Change) {
     auto* b = static_cast<TSpeedButton*>(control_);
-    QPixmap glyph = loadPicture(b->Glyph());
     button_->setText(toQString(b->Caption()));
-    button_->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
-    button_->setIconSize(glyph.isNull() ? QSize() : glyph.size());
-    button_->setToolButtonStyle(glyph.isNull()         ? Qt::ToolButtonTextOnly
+    bool glyph = showGlyph(button_, b->Glyph());
+    button_->setToolButtonStyle(!glyph                 ? Qt::ToolButtonTextOnly
                                 : b->Caption().empty() ? Qt::ToolButtonIconOnly
                                                        : Qt::ToolButtonTextBesideIcon);
     button_->setAutoRaise(b->Flat());

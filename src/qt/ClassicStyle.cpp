@@ -1,6 +1,7 @@
 #include "qt/ClassicStyle.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -18,7 +19,7 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_LineEdit_PasswordCharacter && widget) {
-            uint c = widget->property("duvoPasswordChar").toUInt();
+            uint c = widget->property(kPasswordCharProperty).toUInt();
             if (c != 0) {
                 return static_cast<int>(c);
             }
@@ -62,9 +63,27 @@ QPalette classicPalette() {
 void applyClassicLook() {
     QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(classicPalette());
+    QApplication::setFont(classicFont());
+}
+
+QFont classicFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
-    QApplication::setFont(font);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+int captionWidth(const QString& caption) {
+    // A title bar's bold font, and its icon, three buttons and edges.
+    constexpr int kTitleFontPixels = 13;
+    constexpr int kFrameParts = 112;
+    QFont title = classicFont();
+    title.setPixelSize(kTitleFontPixels);
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + kFrameParts;
 }
 
 }  // namespace duvo

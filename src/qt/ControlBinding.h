@@ -26,6 +26,16 @@ public:
     ControlBinding(QtFront& front, TControl& control, QWidget* widget);
     ~ControlBinding() override;
 
+    // What an edit box's context menu does with its control.
+    struct EditMenuActions {
+        bool readOnly = false;
+        bool hasSelection = false;
+        std::function<std::string()> selected;
+        std::function<void(const std::string&)> paste;
+        std::function<void()> removeSelection;
+        std::function<void()> selectAll;
+    };
+
     // nullptr once the control is gone.
     TControl* control() const { return control_; }
     QWidget* widget() const { return widget_; }
@@ -94,14 +104,6 @@ protected:
 
     // An edit box's context menu: cut, copy, paste, delete, select all, the
     // way the desktop offers them. Paste is not filtered by the key reactions.
-    struct EditMenuActions {
-        bool readOnly = false;
-        bool hasSelection = false;
-        std::function<std::string()> selected;
-        std::function<void(const std::string&)> paste;
-        std::function<void()> removeSelection;
-        std::function<void()> selectAll;
-    };
     void showEditMenu(const QPoint& globalPos, const EditMenuActions& actions);
 
     QtFront& front_;

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <utility>
 
 #include "qt/MenuBinding.h"
 #include "qt/QtFront.h"
@@ -161,6 +162,9 @@ void FormBinding::syncContent(Change what) {
     applyFrame();
     applySize();
     applyScroll();
+    if (widget_->isVisible() && !inModelState()) {
+        applyWindowState();
+    }
 }
 
 void FormBinding::applyFrame() {
@@ -343,20 +347,67 @@ void FormBinding::applyVisible() {
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
     place();
     applyGeometry();
+    applyWindowState();
+    w->raise();
+    w->activateWindow();
+    applyFocus();
+}
+
+bool FormBinding::inModelState() const {
+    Qt::WindowStates s = widget_->windowState();
+    switch (form()->WindowState()) {
+        case TWindowState::wsMaximized:
+            return s.testFlag(Qt::WindowMaximized);
+        case TWindowState::wsMinimized:
+            return s.testFlag(Qt::WindowMinimized);
+        default:
+            return !s.testFlag(Qt::WindowMaximized) && !s.testFlag(Qt::WindowMinimized);
+    }
+}
+
+void FormBinding::applyWindowState() {
+    TForm* f = form();
+    FormWindow* w = window();
     switch (f->WindowState()) {
         case TWindowState::wsMaximized:
+            if (!w->isMaximized()) {
+                rememberNormalBounds();
+            }
+            // Without a window manager nothing maximises the window: it takes
+            // the screen's free area itself.
+            w->setGeometry(screenArea());
             w->showMaximized();
+            takeWindowSize();
             break;
         case TWindowState::wsMinimized:
             w->showMinimized();
             break;
         default:
             w->showNormal();
+            restoreNormalBounds();
             break;
     }
-    w->raise();
-    w->activateWindow();
-    applyFocus();
+}
+
+void FormBinding::rememberNormalBounds() {
+    TForm* f = form();
+    normalBounds_ = QRect(f->Left(), f->Top(), f->Width(), f->Height());
+}
+
+void FormBinding::restoreNormalBounds() {
+    TForm* f = form();
+    if (normalBounds_.isValid()) {
+        QRect r = std::exchange(normalBounds_, QRect());
+        front_.run([&] { f->SetBounds(r.x(), r.y(), r.width(), r.height()); });
+    }
+}
+
+void FormBinding::takeWindowSize() {
+    TForm* f = form();
+    QWidget* client = window()->clientArea();
+    if (client->width() != f->ClientWidth() || client->height() != f->ClientHeight()) {
+        front_.run([&] { f->SetClientSize(client->width(), client->height()); });
+    }
 }
 
 void FormBinding::applyZOrder() {
@@ -391,10 +442,7 @@ void FormBinding::resizedByUser() {
     if (!f || !built_ || syncing() || !widget_->isVisible()) {
         return;
     }
-    QWidget* client = window()->clientArea();
-    if (client->width() != f->ClientWidth() || client->height() != f->ClientHeight()) {
-        front_.run([&] { f->SetClientSize(client->width(), client->height()); });
-    }
+    takeWindowSize();
     applyScroll();
 }
 
@@ -442,7 +490,13 @@ void FormBinding::stateChangedByUser() {
                                                            : TWindowState::wsNormal;
     if (state != f->WindowState()) {
         SyncScope scope(*this);
+        if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsNormal) {
+            rememberNormalBounds();
+        }
         front_.run([&] { f->SetWindowState(state); });
+        if (state == TWindowState::wsNormal) {
+            restoreNormalBounds();
+        }
         applySize();
     }
 }

@@ -89,11 +89,21 @@ private:
     void applyMenu();
     void place();
     QRect screenArea() const;
+    // Shows the window maximised, minimised or normal as the model says.
+    void applyWindowState();
+    bool inModelState() const;
+    // The model's bounds from before the window was maximised come back
+    // when it is restored.
+    void rememberNormalBounds();
+    void restoreNormalBounds();
+    // The model takes the client size the window got.
+    void takeWindowSize();
 
     bool built_ = false;
     Qt::WindowFlags flags_;
     MenuBinding* menu_ = nullptr;
     const void* menuModel_ = nullptr;
+    QRect normalBounds_;
 };
 
 }  // namespace duvo

@@ -5,10 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "qt/ClassicStyle.h"
 #include "qt/Pictures.h"
+#include "qt/QtColors.h"
 #include "qt/QtFront.h"
 #include "qt/QtKeys.h"
 #include "qt/QtText.h"
+#include "ui/Colors.h"
 #include "ui/Menu.h"
 
 namespace duvo {
@@ -123,6 +126,19 @@ MenuBinding::MenuBinding(QtFront& front, TMainMenu& menu, QWidget* window)
     : QObject(window), front_(front), menu_(menu), bar_(new QMenuBar(window)) {
     bar_->setNativeMenuBar(false);
     bar_->setFocusPolicy(Qt::NoFocus);
+    // A menu bar has the menu's colour and font, whatever its form's.
+    QPalette pal = bar_->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Window, toQColor(clMenu));
+        pal.setColor(g, QPalette::Button, toQColor(clMenu));
+        if (g != QPalette::Disabled) {
+            pal.setColor(g, QPalette::WindowText, toQColor(clMenuText));
+            pal.setColor(g, QPalette::ButtonText, toQColor(clMenuText));
+        }
+    }
+    bar_->setPalette(pal);
+    bar_->setAutoFillBackground(true);
+    bar_->setFont(classicFont());
     reconcile();
 }
 

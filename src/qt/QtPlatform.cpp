@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -135,6 +136,11 @@ MsgResult QtPlatform::messageBox(const std::string& caption, const std::string& 
         made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.result);
     }
     box.setDefaultButton(made.front().first);
+    // The box sizes itself to its text and buttons; its caption needs room too.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(captionWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.exec();
     for (const auto& [button, result] : made) {
         if (box.clickedButton() == button) {

@@ -31,12 +31,17 @@ Qt::Alignment alignment(TAlignment a) {
 
 }  // namespace
 
-LabelBinding::LabelBinding(QtFront& front, TLabel& label, QWidget* parent)
-    : ControlBinding(front, label, new QLabel(parent)), label_(static_cast<QLabel*>(widget())) {
+CaptionBinding::CaptionBinding(QtFront& front, TControl& control, QWidget* parent)
+    : ControlBinding(front, control, new QLabel(parent)), label_(static_cast<QLabel*>(widget())) {
     label_->setTextFormat(Qt::PlainText);
     label_->setMargin(0);
     label_->setIndent(0);
     takeClicks(label_);
+}
+
+void CaptionBinding::showCaption(const std::string& caption, TAlignment a) {
+    label_->setText(labelText(caption));
+    label_->setAlignment(alignment(a) | Qt::AlignTop);
 }
 
 bool LabelBinding::fillsBackground() const {
@@ -45,24 +50,14 @@ bool LabelBinding::fillsBackground() const {
 
 void LabelBinding::syncContent(Change) {
     auto* l = static_cast<TLabel*>(control_);
-    label_->setText(labelText(l->Caption()));
+    showCaption(l->Caption(), l->Alignment());
     label_->setWordWrap(l->WordWrap());
-    label_->setAlignment(alignment(l->Alignment()) | Qt::AlignTop);
     label_->setAutoFillBackground(fillsBackground());
-}
-
-StaticTextBinding::StaticTextBinding(QtFront& front, TStaticText& text, QWidget* parent)
-    : ControlBinding(front, text, new QLabel(parent)), label_(static_cast<QLabel*>(widget())) {
-    label_->setTextFormat(Qt::PlainText);
-    label_->setMargin(0);
-    label_->setIndent(0);
-    takeClicks(label_);
 }
 
 void StaticTextBinding::syncContent(Change) {
     auto* t = static_cast<TStaticText*>(control_);
-    label_->setText(labelText(t->Caption()));
-    label_->setAlignment(alignment(t->Alignment()) | Qt::AlignTop);
+    showCaption(t->Caption(), t->Alignment());
 }
 
 ImageBinding::ImageBinding(QtFront& front, TImage& image, QWidget* parent)

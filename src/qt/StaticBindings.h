@@ -20,29 +20,36 @@ namespace duvo {
 // next letter and does not show.
 QString labelText(const std::string& caption);
 
-class LabelBinding : public ControlBinding {
+// A static caption (a label or a static text) as a plain label widget.
+class CaptionBinding : public ControlBinding {
     Q_OBJECT
 public:
-    LabelBinding(QtFront& front, TLabel& label, QWidget* parent);
+    CaptionBinding(QtFront& front, TControl& control, QWidget* parent);
+
+protected:
+    void showCaption(const std::string& caption, TAlignment alignment);
+
+    QLabel* label_;
+};
+
+class LabelBinding : public CaptionBinding {
+    Q_OBJECT
+public:
+    LabelBinding(QtFront& front, TLabel& label, QWidget* parent) : CaptionBinding(front, label, parent) {}
 
 protected:
     void syncContent(Change what) override;
     bool fillsBackground() const override;
-
-private:
-    QLabel* label_;
 };
 
-class StaticTextBinding : public ControlBinding {
+class StaticTextBinding : public CaptionBinding {
     Q_OBJECT
 public:
-    StaticTextBinding(QtFront& front, TStaticText& text, QWidget* parent);
+    StaticTextBinding(QtFront& front, TStaticText& text, QWidget* parent)
+        : CaptionBinding(front, text, parent) {}
 
 protected:
     void syncContent(Change what) override;
-
-private:
-    QLabel* label_;
 };
 
 class ImageBinding : public ControlBinding {

@@ -1,9 +1,12 @@
 #include "qt/TextBindings.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 
+#include "qt/ClassicStyle.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
 
@@ -45,32 +48,53 @@ void showSelection(QLineEdit& line, int start, int length) {
     }
 }
 
-void prepareLine(QLineEdit* line) {
+// The caret and selection of a one-line field of the model (an edit box, an
+// editable combo box) go back to it from its line.
+template <class Model>
+void caretToModel(QtFront& front, const QLineEdit& line, Model& model) {
+    auto [start, length] = lineSelection(line);
+    if (start != model.SelStart() || length != model.SelLength()) {
+        front.run([&] { model.selectByUser(start, length); });
+    }
+}
+
+// The context menu of a one-line field of the model.
+template <class Model>
+ControlBinding::EditMenuActions lineMenu(Model* model) {
+    ControlBinding::EditMenuActions a;
+    a.hasSelection = model->SelLength() > 0;
+    a.selected = [model] { return model->SelText(); };
+    a.paste = [model](const std::string& text) { model->pasteText(text); };
+    a.removeSelection = [model] { model->pasteText({}); };
+    a.selectAll = [model] { model->selectByUser(0, static_cast<int>(toQString(model->Text()).size())); };
+    return a;
+}
+
+// A line of the model's text: no input method, the model's context menu,
+// and its caret moves go back to the model.
+void prepareLine(QLineEdit* line, ControlBinding* binding) {
     line->setAttribute(Qt::WA_InputMethodEnabled, false);
     line->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(line, &QLineEdit::cursorPositionChanged, binding,
+                     [binding] { binding->afterNativeKey(); });
+    QObject::connect(line, &QLineEdit::selectionChanged, binding, [binding] { binding->afterNativeKey(); });
 }
 
 }  // namespace
 
 EditBinding::EditBinding(QtFront& front, TEdit& model, QWidget* parent)
     : ControlBinding(front, model, new QLineEdit(parent)), line_(static_cast<QLineEdit*>(widget())) {
-    prepareLine(line_);
+    prepareLine(line_, this);
     line_->setFrame(true);
     clickOnPress(line_);
-    connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { afterNativeKey(); });
-    connect(line_, &QLineEdit::selectionChanged, this, [this] { afterNativeKey(); });
     connect(line_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TEdit* e = edit();
         if (!e) {
             return;
         }
-        EditMenuActions a;
+        EditMenuActions a = lineMenu(e);
         a.readOnly = e->ReadOnly();
-        a.hasSelection = e->SelLength() > 0 && e->PasswordChar() == 0;
-        a.selected = [e] { return e->SelText(); };
-        a.paste = [e](const std::string& text) { e->pasteText(text); };
-        a.removeSelection = [e] { e->pasteText({}); };
-        a.selectAll = [e] { e->selectByUser(0, static_cast<int>(toQString(e->Text()).size())); };
+        a.hasSelection = a.hasSelection && e->PasswordChar() == 0;
         showEditMenu(line_->mapToGlobal(at), a);
     });
 }
@@ -80,13 +104,8 @@ bool EditBinding::takesNativeKey(const QKeyEvent& event) const {
 }
 
 void EditBinding::afterNativeKey() {
-    TEdit* e = edit();
-    if (!e || syncing()) {
-        return;
-    }
-    auto [start, length] = lineSelection(*line_);
-    if (start != e->SelStart() || length != e->SelLength()) {
-        front_.run([&] { e->selectByUser(start, length); });
+    if (TEdit* e = edit(); e && !syncing()) {
+        caretToModel(front_, *line_, *e);
     }
 }
 
@@ -98,7 +117,13 @@ void EditBinding::syncContent(Change) {
         line_->setText(text);
     }
     line_->setEchoMode(e->PasswordChar() != 0 ? QLineEdit::Password : QLineEdit::Normal);
-    line_->setProperty("duvoPasswordChar", static_cast<uint>(e->PasswordChar()));
+    auto mask = static_cast<uint>(e->PasswordChar());
+    if (line_->property(kPasswordCharProperty).toUInt() != mask) {
+        line_->setProperty(kPasswordCharProperty, mask);
+        // The edit asks the style for its mask character only when the style changes.
+        QEvent restyle(QEvent::StyleChange);
+        QCoreApplication::sendEvent(line_, &restyle);
+    }
     line_->setReadOnly(e->ReadOnly());
     showSelection(*line_, e->SelStart(), e->SelLength());
 }
@@ -129,12 +154,8 @@ QWidget* ComboBoxBinding::nativeKeyReceiver(const QKeyEvent& event) const {
 void ComboBoxBinding::afterNativeKey() {
     TComboBox* c = combo();
     QLineEdit* line = box_->lineEdit();
-    if (!c || !line || syncing()) {
-        return;
-    }
-    auto [start, length] = lineSelection(*line);
-    if (start != c->SelStart() || length != c->SelLength()) {
-        front_.run([&] { c->selectByUser(start, length); });
+    if (c && line && !syncing()) {
+        caretToModel(front_, *line, *c);
     }
 }
 
@@ -143,22 +164,14 @@ void ComboBoxBinding::syncStyle() {
     if (box_->isEditable() != editable) {
         box_->setEditable(editable);
         if (QLineEdit* line = box_->lineEdit()) {
-            prepareLine(line);
+            prepareLine(line, this);
             focusOnPress(line);
-            connect(line, &QLineEdit::cursorPositionChanged, this, [this] { afterNativeKey(); });
-            connect(line, &QLineEdit::selectionChanged, this, [this] { afterNativeKey(); });
             connect(line, &QWidget::customContextMenuRequested, this, [this, line](const QPoint& at) {
                 TComboBox* c = combo();
                 if (!c) {
                     return;
                 }
-                EditMenuActions a;
-                a.hasSelection = c->SelLength() > 0;
-                a.selected = [line] { return toStd(line->selectedText()); };
-                a.paste = [c](const std::string& text) { c->pasteText(text); };
-                a.removeSelection = [c] { c->pasteText({}); };
-                a.selectAll = [c] { c->selectByUser(0, static_cast<int>(toQString(c->Text()).size())); };
-                showEditMenu(line->mapToGlobal(at), a);
+                showEditMenu(line->mapToGlobal(at), lineMenu(c));
             });
         }
     }
@@ -232,6 +245,11 @@ MemoBinding::MemoBinding(QtFront& front, TMemo& model, QWidget* parent)
     text_->viewport()->setAttribute(Qt::WA_InputMethodEnabled, false);
     text_->setContextMenuPolicy(Qt::CustomContextMenu);
     text_->setTabChangesFocus(true);
+    // No scroll bars and a thin margin, as the classic memo: a memo one line
+    // high shows its line whole.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->document()->setDocumentMargin(1);
     clickOnPress(text_->viewport());
     connect(text_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TMemo* m = memo();

@@ -90,13 +90,7 @@ void TApplication::runEvent(const std::function<void()>& body) {
     };
     {
         Depth depth(eventDepth_);
-        try {
-            body();
-        } catch (const HarnessError&) {
-            throw;
-        } catch (const std::exception& e) {
-            ShowException(e);
-        }
+        runPosted(body);
     }
     afterEvent();
 }

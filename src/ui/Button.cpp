@@ -9,16 +9,11 @@ TButton::TButton(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TButton::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 void TButton::SetDefault(bool on) {
-    default_ = on;
-    notify(Change::Property);
+    assign(default_, on);
 }
 
 void TButton::Click() {
@@ -48,8 +43,7 @@ TBitBtn::TBitBtn(TComponent* owner, TWinControl* parent, std::string name)
     : TButton(owner, parent, std::move(name)) {}
 
 void TBitBtn::SetGlyph(TPicture glyph) {
-    glyph_ = std::move(glyph);
-    notify(Change::Property);
+    assign(glyph_, std::move(glyph));
 }
 
 TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, std::string name)
@@ -58,21 +52,15 @@ TSpeedButton::TSpeedButton(TComponent* owner, TWinControl* parent, std::string n
 }
 
 void TSpeedButton::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 void TSpeedButton::SetGlyph(TPicture glyph) {
-    glyph_ = std::move(glyph);
-    notify(Change::Property);
+    assign(glyph_, std::move(glyph));
 }
 
 void TSpeedButton::SetFlat(bool on) {
-    flat_ = on;
-    notify(Change::Property);
+    assign(flat_, on);
 }
 
 }  // namespace duvo

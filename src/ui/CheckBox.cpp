@@ -10,19 +10,13 @@ TCheckBox::TCheckBox(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TCheckBox::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 void TCheckBox::SetChecked(bool checked) {
-    if (checked == checked_) {
+    if (!update(checked_, checked, Change::Checked)) {
         return;
     }
-    checked_ = checked;
-    notify(Change::Checked);
     Click();
 }
 

@@ -66,11 +66,7 @@ TColorBox::TColorBox(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TColorBox::SetSelected(TColor color) {
-    if (color == selected_) {
-        return;
-    }
-    selected_ = color;
-    notify(Change::ItemIndex);
+    update(selected_, color, Change::ItemIndex);
 }
 
 int TColorBox::ItemIndex() const {

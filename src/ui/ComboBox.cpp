@@ -14,8 +14,7 @@ TComboBox::TComboBox(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
-    style_ = style;
-    notify(Change::Property);
+    assign(style_, style);
     if (style_ == TComboBoxStyle::csDropDownList) {
         select(itemIndex_);
     }
@@ -72,35 +71,23 @@ void TComboBox::Clear() {
 }
 
 void TComboBox::SetDropDownCount(int n) {
-    dropDownCount_ = n;
-    notify(Change::Property);
+    assign(dropDownCount_, n);
 }
 
 void TComboBox::SetMaxLength(int n) {
-    maxLength_ = n;
-    notify(Change::Property);
+    assign(maxLength_, n);
 }
 
 void TComboBox::itemsChanged(StringsChange what, int index) {
     notify(Change::Items);
     switch (what) {
         case StringsChange::Inserted:
-            if (itemIndex_ >= index && itemIndex_ >= 0) {
-                ++itemIndex_;
-                notify(Change::ItemIndex);
-            }
-            break;
         case StringsChange::Deleted:
-            if (itemIndex_ == index) {
-                itemIndex_ = -1;
-                notify(Change::ItemIndex);
-                if (style_ == TComboBoxStyle::csDropDownList) {
-                    buffer_.reset({});
-                    notify(Change::Text);
-                }
-            } else if (itemIndex_ > index) {
-                --itemIndex_;
-                notify(Change::ItemIndex);
+            // A drop-down list shows no text once its selected item went.
+            if (update(itemIndex_, followSelection(itemIndex_, what, index), Change::ItemIndex) &&
+                itemIndex_ < 0 && style_ == TComboBoxStyle::csDropDownList) {
+                buffer_.reset({});
+                notify(Change::Text);
             }
             break;
         case StringsChange::Replaced:

@@ -39,6 +39,7 @@ public:
     // The caret and selection in the text field, in characters.
     int SelStart() const { return buffer_.selStart; }
     int SelLength() const { return buffer_.selLength; }
+    std::string SelText() const { return buffer_.selectedText(); }
 
     TNotifyEvent OnChange;
 

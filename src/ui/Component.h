@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/ControlView.h"
@@ -38,6 +39,22 @@ public:
 
 protected:
     void notify(Change what);
+    // Property setters: assign stores the value and tells the view; update
+    // does so only when the value differs, and says whether it did.
+    template <class T, class V>
+    void assign(T& field, V&& value, Change what = Change::Property) {
+        field = std::forward<V>(value);
+        notify(what);
+    }
+    template <class T, class V>
+    bool update(T& field, V&& value, Change what) {
+        if (field == value) {
+            return false;
+        }
+        field = std::forward<V>(value);
+        notify(what);
+        return true;
+    }
     // Deletes the owned components now; a form calls it before its own members go.
     void destroyComponents();
 

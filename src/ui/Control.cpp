@@ -72,20 +72,14 @@ void TControl::requestRealign() {
 }
 
 void TControl::SetVisible(bool visible) {
-    if (visible == visible_) {
+    if (!update(visible_, visible, Change::Visible)) {
         return;
     }
-    visible_ = visible;
-    notify(Change::Visible);
     requestRealign();
 }
 
 void TControl::SetEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
-    }
-    enabled_ = enabled;
-    notify(Change::Enabled);
+    update(enabled_, enabled, Change::Enabled);
 }
 
 TColor TControl::Color() const {
@@ -106,11 +100,9 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::SetParentColor(bool on) {
-    if (on == parentColor_) {
+    if (!update(parentColor_, on, Change::Color)) {
         return;
     }
-    parentColor_ = on;
-    notify(Change::Color);
     propagateColor();
 }
 
@@ -164,20 +156,23 @@ void TControl::parentFontChanged() {
     }
 }
 
-void TControl::SetHint(std::string hint) {
-    if (hint == hint_) {
+void TControl::postChange(const TNotifyEvent& onChange) {
+    if (!onChange) {
         return;
     }
-    hint_ = std::move(hint);
-    notify(Change::Hint);
+    if (Application) {
+        Application->runPosted([&] { onChange(this); });
+    } else {
+        onChange(this);
+    }
+}
+
+void TControl::SetHint(std::string hint) {
+    update(hint_, std::move(hint), Change::Hint);
 }
 
 void TControl::SetShowHint(bool on) {
-    if (on == showHint_) {
-        return;
-    }
-    showHint_ = on;
-    notify(Change::Property);
+    update(showHint_, on, Change::Property);
 }
 
 void TControl::BringToFront() {
@@ -363,11 +358,7 @@ void TWinControl::makeFocusable() {
 }
 
 void TWinControl::SetTabStop(bool on) {
-    if (on == tabStop_) {
-        return;
-    }
-    tabStop_ = on;
-    notify(Change::Property);
+    update(tabStop_, on, Change::Property);
 }
 
 int TWinControl::TabOrder() const {

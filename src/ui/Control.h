@@ -136,6 +136,9 @@ protected:
     virtual void propagateFont() {}
     // The font in effect changed (its own or the parent's).
     virtual void fontChanged() {}
+    // A change reaction run by a write from code: the class library delivered
+    // it by message, so its failure is shown at once and the writer goes on.
+    void postChange(const TNotifyEvent& onChange);
     void requestRealign();
 
 private:

@@ -1,7 +1,5 @@
 #include "ui/Edit.h"
 
-#include "ui/Application.h"
-
 namespace duvo {
 
 TEdit::TEdit(TComponent* owner, TWinControl* parent, std::string name)
@@ -13,14 +11,7 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent, std::string name)
 
 void TEdit::changed() {
     notify(Change::Text);
-    if (!OnChange) {
-        return;
-    }
-    if (Application) {
-        Application->runPosted([this] { OnChange(this); });
-    } else {
-        OnChange(this);
-    }
+    postChange(OnChange);
 }
 
 void TEdit::SetText(std::string text) {
@@ -37,18 +28,15 @@ void TEdit::Clear() {
 }
 
 void TEdit::SetMaxLength(int n) {
-    maxLength_ = n;
-    notify(Change::Property);
+    assign(maxLength_, n);
 }
 
 void TEdit::SetReadOnly(bool on) {
-    readOnly_ = on;
-    notify(Change::Property);
+    assign(readOnly_, on);
 }
 
 void TEdit::SetPasswordChar(char32_t c) {
-    passwordChar_ = c;
-    notify(Change::Property);
+    assign(passwordChar_, c);
 }
 
 void TEdit::SetSelStart(int start) {

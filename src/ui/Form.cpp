@@ -33,11 +33,7 @@ TForm::~TForm() {
 }
 
 void TForm::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 int TForm::frameWidth() const {
@@ -85,37 +81,31 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetConstraints(const TSizeConstraints& c) {
-    constraints_ = c;
-    notify(Change::Property);
+    assign(constraints_, c);
     SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle s) {
     int w = ClientWidth();
     int h = ClientHeight();
-    borderStyle_ = s;
-    notify(Change::Property);
+    assign(borderStyle_, s);
     SetClientSize(w, h);
 }
 
 void TForm::SetBorderIcons(const TBorderIcons& icons) {
-    borderIcons_ = icons;
-    notify(Change::Property);
+    assign(borderIcons_, icons);
 }
 
 void TForm::SetPosition(TPosition p) {
-    position_ = p;
-    notify(Change::Property);
+    assign(position_, p);
 }
 
 void TForm::SetFormStyle(TFormStyle s) {
-    formStyle_ = s;
-    notify(Change::Property);
+    assign(formStyle_, s);
 }
 
 void TForm::SetWindowState(TWindowState s) {
-    windowState_ = s;
-    notify(Change::Property);
+    assign(windowState_, s);
 }
 
 void TForm::SetAutoSize(bool on) {
@@ -128,14 +118,12 @@ void TForm::SetAutoSize(bool on) {
 void TForm::SetMenu(TMainMenu* menu) {
     int w = ClientWidth();
     int h = ClientHeight();
-    menu_ = menu;
-    notify(Change::Property);
+    assign(menu_, menu);
     SetClientSize(w, h);
 }
 
 void TForm::SetAutoScroll(bool on) {
-    autoScroll_ = on;
-    notify(Change::Property);
+    assign(autoScroll_, on);
 }
 
 int TForm::VertScrollRange() const {
@@ -149,12 +137,7 @@ int TForm::VertScrollRange() const {
 }
 
 void TForm::SetVertScrollPosition(int position) {
-    position = std::clamp(position, 0, autoScroll_ ? VertScrollRange() : 0);
-    if (position == vertScroll_) {
-        return;
-    }
-    vertScroll_ = position;
-    notify(Change::Property);
+    update(vertScroll_, std::clamp(position, 0, autoScroll_ ? VertScrollRange() : 0), Change::Property);
 }
 
 void TForm::sizeToContent() {

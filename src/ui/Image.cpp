@@ -8,28 +8,23 @@ TImage::TImage(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TImage::SetPicture(TPicture picture) {
-    picture_ = std::move(picture);
-    notify(Change::Property);
+    assign(picture_, std::move(picture));
 }
 
 void TImage::SetStretch(bool on) {
-    stretch_ = on;
-    notify(Change::Property);
+    assign(stretch_, on);
 }
 
 void TImage::SetProportional(bool on) {
-    proportional_ = on;
-    notify(Change::Property);
+    assign(proportional_, on);
 }
 
 void TImage::SetCenter(bool on) {
-    center_ = on;
-    notify(Change::Property);
+    assign(center_, on);
 }
 
 void TImage::SetTransparent(bool on) {
-    transparent_ = on;
-    notify(Change::Property);
+    assign(transparent_, on);
 }
 
 }  // namespace duvo

@@ -11,57 +11,69 @@ namespace duvo {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TLabel : public TControl {
+// The size of a caption in a font, by the platform's measure (none without an application).
+bool measureCaption(const std::string& caption, const TFont& font, int& width, int& height);
+
+// What both static captions hold: the caption, its alignment, and a size that
+// follows the text.
+template <class Base>
+class StaticCaption : public Base {
+public:
+    using Base::Base;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) {
+        if (this->update(caption_, std::move(caption), Change::Caption)) {
+            adjustSize();
+        }
+    }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on) {
+        autoSize_ = on;
+        adjustSize();
+    }
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a) { this->assign(alignment_, a); }
+
+protected:
+    void fontChanged() override { adjustSize(); }
+    // The size follows the text now.
+    virtual bool fitsText() const { return autoSize_; }
+    void adjustSize() {
+        int w = 0;
+        int h = 0;
+        if (fitsText() && measureCaption(caption_, this->Font(), w, h)) {
+            this->SetBounds(this->Left(), this->Top(), w, h);
+        }
+    }
+
+private:
+    std::string caption_;
+    bool autoSize_ = true;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+};
+
+class TLabel : public StaticCaption<TControl> {
 public:
     TLabel(TComponent* owner, TWinControl* parent, std::string name);
 
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
+    // A wrapped caption keeps the label's width and height.
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
-    TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment a);
 
 protected:
-    void fontChanged() override { adjustSize(); }
+    bool fitsText() const override { return AutoSize() && !wordWrap_; }
 
 private:
-    void adjustSize();
-
-    std::string caption_;
-    bool autoSize_ = true;
     bool transparent_ = false;
     bool wordWrap_ = false;
-    TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
-class TStaticText : public TWinControl {
+class TStaticText : public StaticCaption<TWinControl> {
 public:
     TStaticText(TComponent* owner, TWinControl* parent, std::string name);
-
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption);
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool on);
-    TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment a);
-
-protected:
-    void fontChanged() override { adjustSize(); }
-
-private:
-    void adjustSize();
-
-    std::string caption_;
-    bool autoSize_ = true;
-    TAlignment alignment_ = TAlignment::taLeftJustify;
 };
-
-// The size of a caption in a font, by the platform's measure (none without an application).
-bool measureCaption(const std::string& caption, const TFont& font, int& width, int& height);
 
 }  // namespace duvo

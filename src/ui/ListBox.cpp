@@ -21,40 +21,23 @@ void TListBox::SetItemIndex(int index) {
     if (index < 0 || index >= items_.Count()) {
         index = -1;
     }
-    if (index == itemIndex_) {
-        return;
-    }
-    itemIndex_ = index;
-    notify(Change::ItemIndex);
+    update(itemIndex_, index, Change::ItemIndex);
 }
 
 void TListBox::SetItemHeight(int h) {
-    itemHeight_ = h;
-    notify(Change::Property);
+    assign(itemHeight_, h);
 }
 
 void TListBox::SetTopIndex(int index) {
-    topIndex_ = std::clamp(index, 0, std::max(0, items_.Count() - 1));
-    notify(Change::Property);
+    assign(topIndex_, std::clamp(index, 0, std::max(0, items_.Count() - 1)));
 }
 
 void TListBox::itemsChanged(StringsChange what, int index) {
     notify(Change::Items);
     switch (what) {
         case StringsChange::Inserted:
-            if (itemIndex_ >= index && itemIndex_ >= 0) {
-                ++itemIndex_;
-                notify(Change::ItemIndex);
-            }
-            break;
         case StringsChange::Deleted:
-            if (itemIndex_ == index) {
-                itemIndex_ = -1;
-                notify(Change::ItemIndex);
-            } else if (itemIndex_ > index) {
-                --itemIndex_;
-                notify(Change::ItemIndex);
-            }
+            update(itemIndex_, followSelection(itemIndex_, what, index), Change::ItemIndex);
             break;
         case StringsChange::Replaced:
             break;

@@ -1,7 +1,5 @@
 #include "ui/Memo.h"
 
-#include "ui/Application.h"
-
 namespace duvo {
 
 TMemo::TMemo(TComponent* owner, TWinControl* parent, std::string name)
@@ -39,29 +37,19 @@ void TMemo::linesChanged() {
         return;
     }
     notify(Change::Text);
-    if (!OnChange) {
-        return;
-    }
-    if (Application) {
-        Application->runPosted([this] { OnChange(this); });
-    } else {
-        OnChange(this);
-    }
+    postChange(OnChange);
 }
 
 void TMemo::SetReadOnly(bool on) {
-    readOnly_ = on;
-    notify(Change::Property);
+    assign(readOnly_, on);
 }
 
 void TMemo::SetMaxLength(int n) {
-    maxLength_ = n;
-    notify(Change::Property);
+    assign(maxLength_, n);
 }
 
 void TMemo::SetWordWrap(bool on) {
-    wordWrap_ = on;
-    notify(Change::Property);
+    assign(wordWrap_, on);
 }
 
 void TMemo::edit(const std::function<bool(EditBuffer&)>& change) {

@@ -25,40 +25,25 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 void TMenuItem::SetShortCut(TShortCut shortCut) {
-    shortCut_ = shortCut;
-    notify(Change::Property);
+    assign(shortCut_, shortCut);
 }
 
 void TMenuItem::SetEnabled(bool enabled) {
-    if (enabled == enabled_) {
-        return;
-    }
-    enabled_ = enabled;
-    notify(Change::Enabled);
+    update(enabled_, enabled, Change::Enabled);
 }
 
 void TMenuItem::SetVisible(bool visible) {
-    if (visible == visible_) {
-        return;
-    }
-    visible_ = visible;
-    notify(Change::Visible);
+    update(visible_, visible, Change::Visible);
 }
 
 void TMenuItem::SetChecked(bool checked) {
-    if (checked == checked_) {
+    if (!update(checked_, checked, Change::Checked)) {
         return;
     }
-    checked_ = checked;
-    notify(Change::Checked);
     if (checked_ && radioItem_ && parent_) {
         for (TMenuItem* sibling : parent_->items_) {
             if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_) {
@@ -69,18 +54,15 @@ void TMenuItem::SetChecked(bool checked) {
 }
 
 void TMenuItem::SetRadioItem(bool on) {
-    radioItem_ = on;
-    notify(Change::Property);
+    assign(radioItem_, on);
 }
 
 void TMenuItem::SetHint(std::string hint) {
-    hint_ = std::move(hint);
-    notify(Change::Hint);
+    assign(hint_, std::move(hint), Change::Hint);
 }
 
 void TMenuItem::SetBitmap(TPicture bitmap) {
-    bitmap_ = std::move(bitmap);
-    notify(Change::Property);
+    assign(bitmap_, std::move(bitmap));
 }
 
 void TMenuItem::Click() {

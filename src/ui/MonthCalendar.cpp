@@ -19,23 +19,19 @@ void TMonthCalendar::SetDate(TDate date) {
 }
 
 void TMonthCalendar::SetWeekNumbers(bool on) {
-    weekNumbers_ = on;
-    notify(Change::Property);
+    assign(weekNumbers_, on);
 }
 
 void TMonthCalendar::SetShowToday(bool on) {
-    showToday_ = on;
-    notify(Change::Property);
+    assign(showToday_, on);
 }
 
 void TMonthCalendar::SetShowTodayCircle(bool on) {
-    showTodayCircle_ = on;
-    notify(Change::Property);
+    assign(showTodayCircle_, on);
 }
 
 void TMonthCalendar::SetTitleBackColor(TColor c) {
-    titleBackColor_ = c;
-    notify(Change::Property);
+    assign(titleBackColor_, c);
 }
 
 void TMonthCalendar::pageMonths(int delta) {

@@ -34,14 +34,9 @@ void TPageControl::removePage(TTabSheet* page) {
 }
 
 void TPageControl::SetActivePage(TTabSheet* page) {
-    if (page && page->pageControl_ != this) {
-        return;
+    if (!page || page->pageControl_ == this) {
+        update(active_, page, Change::ItemIndex);
     }
-    if (page == active_) {
-        return;
-    }
-    active_ = page;
-    notify(Change::ItemIndex);
 }
 
 TTabSheet* TPageControl::visibleTab(int tabIndex) const {
@@ -80,8 +75,7 @@ void TPageControl::SetTabIndex(int index) {
 }
 
 void TPageControl::SetTabPosition(TTabPosition p) {
-    tabPosition_ = p;
-    notify(Change::Property);
+    assign(tabPosition_, p);
 }
 
 void TPageControl::pickTab(int tabIndex) {
@@ -112,11 +106,9 @@ TTabSheet::~TTabSheet() {
 }
 
 void TTabSheet::SetCaption(std::string caption) {
-    if (caption == caption_) {
+    if (!update(caption_, std::move(caption), Change::Caption)) {
         return;
     }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
     if (pageControl_) {
         pageControl_->notify(Change::Items);
     }

@@ -8,31 +8,23 @@ TPanel::TPanel(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TPanel::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 void TPanel::SetBevelInner(TBevelCut b) {
-    bevelInner_ = b;
-    notify(Change::Property);
+    assign(bevelInner_, b);
 }
 
 void TPanel::SetBevelOuter(TBevelCut b) {
-    bevelOuter_ = b;
-    notify(Change::Property);
+    assign(bevelOuter_, b);
 }
 
 void TPanel::SetBevelWidth(int w) {
-    bevelWidth_ = w;
-    notify(Change::Property);
+    assign(bevelWidth_, w);
 }
 
 void TPanel::SetBorderStyle(TBorderStyle s) {
-    borderStyle_ = s;
-    notify(Change::Property);
+    assign(borderStyle_, s);
 }
 
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, std::string name)
@@ -41,11 +33,7 @@ TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TGroupBox::SetCaption(std::string caption) {
-    if (caption == caption_) {
-        return;
-    }
-    caption_ = std::move(caption);
-    notify(Change::Caption);
+    update(caption_, std::move(caption), Change::Caption);
 }
 
 TScrollBox::TScrollBox(TComponent* owner, TWinControl* parent, std::string name)
@@ -54,8 +42,7 @@ TScrollBox::TScrollBox(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle s) {
-    borderStyle_ = s;
-    notify(Change::Property);
+    assign(borderStyle_, s);
 }
 
 TBevel::TBevel(TComponent* owner, TWinControl* parent, std::string name)
@@ -64,13 +51,11 @@ TBevel::TBevel(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TBevel::SetShape(TBevelShape s) {
-    shape_ = s;
-    notify(Change::Property);
+    assign(shape_, s);
 }
 
 void TBevel::SetStyle(TBevelStyle s) {
-    style_ = s;
-    notify(Change::Property);
+    assign(style_, s);
 }
 
 }  // namespace duvo

@@ -17,12 +17,7 @@ void TProgressBar::SetRange(int min, int max) {
 }
 
 void TProgressBar::SetPosition(int position) {
-    position = std::clamp(position, min_, max_);
-    if (position == position_) {
-        return;
-    }
-    position_ = position;
-    notify(Change::Property);
+    update(position_, std::clamp(position, min_, max_), Change::Property);
 }
 
 TStatusBar::TStatusBar(TComponent* owner, TWinControl* parent, std::string name)
@@ -32,16 +27,11 @@ TStatusBar::TStatusBar(TComponent* owner, TWinControl* parent, std::string name)
 }
 
 void TStatusBar::SetSimpleText(std::string text) {
-    if (text == simpleText_) {
-        return;
-    }
-    simpleText_ = std::move(text);
-    notify(Change::Text);
+    update(simpleText_, std::move(text), Change::Text);
 }
 
 void TStatusBar::SetSimplePanel(bool on) {
-    simplePanel_ = on;
-    notify(Change::Property);
+    assign(simplePanel_, on);
 }
 
 }  // namespace duvo

@@ -7,6 +7,20 @@
 
 namespace duvo {
 
+int followSelection(int selected, StringsChange what, int index) {
+    if (selected < 0 || selected < index) {
+        return selected;
+    }
+    switch (what) {
+        case StringsChange::Inserted:
+            return selected + 1;
+        case StringsChange::Deleted:
+            return selected == index ? -1 : selected - 1;
+        default:
+            return selected;
+    }
+}
+
 TStrings::TStrings(std::initializer_list<std::string> items) {
     for (const std::string& s : items) {
         items_.push_back({s, 0});

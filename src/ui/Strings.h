@@ -12,6 +12,10 @@ namespace duvo {
 
 enum class StringsChange { Inserted, Deleted, Replaced, Cleared, Reset };
 
+// Where a list's selected index goes when an item is inserted or deleted at
+// index: it follows its item, and a deleted item takes it along (-1).
+int followSelection(int selected, StringsChange what, int index);
+
 class TStrings {
 public:
     TStrings() = default;

@@ -1,0 +1,102 @@
+// The window around a form: its frame's buttons and resizing follow the
+// border style and icons, and a maximised form fills the screen's free area
+// with or without a window manager.
+#include <QScreen>
+
+#include "QtFixture.h"
+#include "qt/FormBinding.h"
+
+namespace duvo::test {
+namespace {
+
+class WindowFrame : public QtApp {
+protected:
+    TForm* plainForm(TFormBorderStyle border, TBorderIcons icons) {
+        auto* f = new TForm(&app, "PlainForm");
+        f->SetBorderStyle(border);
+        f->SetBorderIcons(icons);
+        f->SetClientSize(320, 200);
+        return f;
+    }
+    static FormWindow* windowOf(TForm* f) { return dynamic_cast<FormBinding*>(f->view())->window(); }
+};
+
+TEST_F(WindowFrame, ButtonsAndResizingFollowTheBorderStyleAndIcons) {
+    using B = TFormBorderStyle;
+    struct Case {
+        B border;
+        TBorderIcons icons;
+        bool minimize, maximize, close, resizable;
+        Qt::WindowType type;
+    };
+    const Case cases[] = {
+        {B::bsSizeable, {true, true, true, false}, true, true, true, true, Qt::Window},
+        {B::bsSizeable, {true, true, false, false}, true, false, true, true, Qt::Window},
+        {B::bsSingle, {true, false, true, false}, false, true, true, false, Qt::Window},
+        {B::bsSingle, {false, true, true, false}, false, false, false, false, Qt::Window},
+        {B::bsDialog, {true, true, true, false}, false, false, true, false, Qt::Dialog},
+        {B::bsToolWindow, {true, true, true, false}, false, false, true, false, Qt::Tool},
+        {B::bsSizeToolWin, {true, true, true, false}, false, false, true, true, Qt::Tool},
+        {B::bsNone, {true, true, true, false}, false, false, false, false, Qt::Window},
+    };
+    for (const Case& c : cases) {
+        TForm* f = plainForm(c.border, c.icons);
+        f->Show();
+        FormWindow* w = windowOf(f);
+        Qt::WindowFlags flags = w->windowFlags();
+        std::string name = std::to_string(static_cast<int>(c.border)) + " " +
+                           std::to_string(c.icons.SystemMenu) + std::to_string(c.icons.Minimize) +
+                           std::to_string(c.icons.Maximize);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << name;
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << name;
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.border == B::bsNone) << name;
+        EXPECT_EQ(w->windowType(), c.type) << name;
+        EXPECT_EQ(w->minimumSize() != w->maximumSize(), c.resizable) << name;
+        EXPECT_EQ(w->clientArea()->size(), QSize(320, 200)) << name;
+        f->Hide();
+    }
+}
+
+TEST_F(WindowFrame, AMaximisedFormFillsTheScreensFreeAreaAndComesBackToItsSize) {
+    TForm* f = plainForm(TFormBorderStyle::bsSingle, {true, false, true, false});
+    f->SetBounds(40, 30, f->Width(), f->Height());
+    QRect normal(f->Left(), f->Top(), f->Width(), f->Height());
+    f->SetWindowState(TWindowState::wsMaximized);
+    f->Show();
+    FormWindow* w = windowOf(f);
+    QRect area = w->screen()->availableGeometry();
+    EXPECT_EQ(w->pos(), area.topLeft()) << "at once, with no window manager to do it";
+    EXPECT_EQ(w->size(), area.size());
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_EQ(f->ClientWidth(), area.width()) << "the form lays itself out at the size it got";
+    EXPECT_EQ(f->ClientHeight(), w->clientArea()->height());
+
+    f->SetWindowState(TWindowState::wsNormal);
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal);
+    EXPECT_EQ(w->size(), QSize(320, 200)) << "a single border keeps its size again";
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+
+    f->SetWindowState(TWindowState::wsMinimized);
+    EXPECT_TRUE(w->isMinimized()) << "a state set from code reaches the shown window";
+}
+
+TEST_F(WindowFrame, APersonsMaximiseAndRestoreReachTheForm) {
+    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
+    f->Show();
+    QRect normal(f->Left(), f->Top(), f->Width(), f->Height());
+    FormWindow* w = windowOf(f);
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(f->ClientWidth(), w->clientArea()->width());
+    EXPECT_GT(f->Width(), normal.width());
+    w->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal);
+}
+
+}  // namespace
+}  // namespace duvo::test
