@@ -1,33 +1,15 @@
 #pragma once
-// A combo box that shows the text of one field of its table's current row. It
-// takes the field's text again at every row move and every data change; its
-// items are its own and nothing goes back into the table.
+// A combo box that shows the text of one field of its table's current row; its
+// items are its own.
 
-#include <string>
-
-#include "db/ControlDataLink.h"
+#include "db/FieldDisplay.h"
 #include "ui/ComboBox.h"
 
 namespace duvo {
 
-class TDBComboBox : public TComboBox {
+class TDBComboBox : public FieldDisplay<TComboBox> {
 public:
-    TDBComboBox(TComponent* owner, TWinControl* parent, std::string name);
-
-    TDataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(TDataSource* source) { link_.setDataSource(source); }
-    // Binds to "Form6.DataSource1" now, or when that window creates it.
-    void SetDataSourceName(const std::string& name) { link_.setDataSourceName(name); }
-    const std::string& DataField() const { return dataField_; }
-    void SetDataField(std::string field);
-    // The bound field in the open table, or nullptr.
-    TField* Field() const { return link_.fieldNamed(dataField_); }
-
-private:
-    void showField();
-
-    ControlDataLink link_;
-    std::string dataField_;
+    using FieldDisplay::FieldDisplay;
 };
 
 }  // namespace duvo

@@ -1,34 +1,14 @@
 #pragma once
-// An edit box that shows one field of its table's current row. It takes the
-// field's text again at every row move and every data change, which runs
-// OnChange when the shown text changes. A text written from code, or typed,
-// shows until then; nothing goes back into the table.
+// An edit box that shows one field of its table's current row.
 
-#include <string>
-
-#include "db/ControlDataLink.h"
+#include "db/FieldDisplay.h"
 #include "ui/Edit.h"
 
 namespace duvo {
 
-class TDBEdit : public TEdit {
+class TDBEdit : public FieldDisplay<TEdit> {
 public:
-    TDBEdit(TComponent* owner, TWinControl* parent, std::string name);
-
-    TDataSource* DataSource() const { return link_.DataSource(); }
-    void SetDataSource(TDataSource* source) { link_.setDataSource(source); }
-    // Binds to "Form8.DataSource1" now, or when that window creates it.
-    void SetDataSourceName(const std::string& name) { link_.setDataSourceName(name); }
-    const std::string& DataField() const { return dataField_; }
-    void SetDataField(std::string field);
-    // The bound field in the open table, or nullptr.
-    TField* Field() const { return link_.fieldNamed(dataField_); }
-
-private:
-    void showField();
-
-    ControlDataLink link_;
-    std::string dataField_;
+    using FieldDisplay::FieldDisplay;
 };
 
 }  // namespace duvo
