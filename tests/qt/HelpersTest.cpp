@@ -122,7 +122,7 @@ TEST(HelpPages, AHelpFileNameLeadsToItsPageWhateverItsCaseAndFolder) {
     EXPECT_EQ(helpPage(folder.path(), "C:\\Program Files\\DUVO 2010\\Help\\DUVO2010.HLP"),
               folder.path() / "DUVO2010.html");
     EXPECT_EQ(helpPage(folder.path(), "duvo2010.hlp"), folder.path() / "DUVO2010.html");
-    EXPECT_EQ(helpPage(folder.path(), "PEXA 2010.hlp"), folder.path() / "PEXA 2010.html")
+    EXPECT_EQ(helpPage(folder.path(), "Inny plik.hlp"), folder.path() / "Inny plik.html")
         << "a missing page keeps its name; the browser says it is missing";
 }
 
