@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "sizing/KvsList.h"
+#include "ui/Collation.h"
 
 namespace duvo {
 
@@ -77,6 +78,13 @@ std::vector<std::string> diametersFor(const std::vector<ValveKvsRecord>& records
 void offerKvs(const std::vector<ValveKvsRecord>& records, Tab tab, const std::string& kvText, KvsOffer& out) {
     out.catalogueTexts = catalogueKvsTexts(records);
     out.catalogueTexts.emplace_back();
+    // The other-liquids tab's scratch list is a sorted list: the values are
+    // taken in its text order, which decides where a text that is not a number
+    // stops the list.
+    if (tab == Tab::OtherLiquids) {
+        std::stable_sort(out.catalogueTexts.begin(), out.catalogueTexts.end(),
+                         [](const std::string& a, const std::string& b) { return polishCompare(a, b) < 0; });
+    }
     buildKvsList(out.catalogueTexts, out.kvsItems);
     choose(tab, kvText, out);
     if (out.selected > 0) {

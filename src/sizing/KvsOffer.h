@@ -19,9 +19,10 @@ struct ValveKvsRecord {
 };
 
 struct KvsOffer {
-    // The catalogue's Kvs texts, each once, in order of first appearance, then
-    // the empty item: the state's hidden scratch list (the other-liquids tab's
-    // list is sorted by its control).
+    // The state's hidden scratch list: the catalogue's Kvs texts, each once,
+    // and the empty item. On the water tab in order of first appearance with
+    // the empty item last; on the other-liquids tab in sorted text order (the
+    // empty item first). The Kvs list takes the values in this order.
     std::vector<std::string> catalogueTexts;
     // The Kvs combo's items (the empty item first); in the nominal water state
     // the parameter check's Kvs combo receives the same items. Built in place:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/NumberText.h"
 
 namespace duvo {
@@ -22,10 +24,16 @@ KvsOffer offer(const std::vector<ValveKvsRecord>& records, Tab tab, const char* 
 }
 
 TEST(KvsOffer, BuildsTheSameListOnBothTabs) {
-    for (Tab tab : {Tab::Water, Tab::OtherLiquids}) {
+    // The scratch list: in catalogue order with the empty item last on the
+    // water tab, sorted as text with the empty item first on the other tab.
+    const std::pair<Tab, Texts> scratch[] = {
+        {Tab::Water, {"0,4", "1", "2,5", "1,6", "4", ""}},
+        {Tab::OtherLiquids, {"", "0,4", "1", "1,6", "2,5", "4"}},
+    };
+    for (const auto& [tab, texts] : scratch) {
         KvsOffer out = offer(kTwoValves, tab, "2,3");
         EXPECT_EQ(out.kvsItems, (Texts{"", "0,4", "1", "1,6", "2,5", "4"}));
-        EXPECT_EQ(out.catalogueTexts, (Texts{"0,4", "1", "2,5", "1,6", "4", ""}));
+        EXPECT_EQ(out.catalogueTexts, texts);
     }
 }
 
@@ -111,6 +119,26 @@ TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsBeforeTheChoice) {
     EXPECT_THROW(offerKvs({{"A", {"15"}, {"1", "x"}}}, Tab::Water, "0,5", out), EConvertError);
     EXPECT_TRUE(out.kvsFound);
     EXPECT_EQ(out.kvsItems, (Texts{"", "0", "1", "1000"}));
+}
+
+TEST(KvsOffer, TakesTheCatalogueValuesInTheScratchListsOrder) {
+    // A failing text shows which values went in before it: the water tab
+    // takes them as the catalogue lists them, the other tab as text sorts them.
+    struct Case {
+        Tab tab;
+        Texts scratch;
+        Texts kvsItems;
+    };
+    const Case cases[] = {
+        {Tab::Water, {"5", "x", "1", ""}, {"", "0", "5", "1000"}},
+        {Tab::OtherLiquids, {"", "1", "5", "x"}, {"", "0", "1", "5", "1000"}},
+    };
+    for (const Case& c : cases) {
+        KvsOffer out;
+        EXPECT_THROW(offerKvs({{"A", {"15"}, {"5", "x", "1"}}}, c.tab, "0,5", out), EConvertError);
+        EXPECT_EQ(out.catalogueTexts, c.scratch);
+        EXPECT_EQ(out.kvsItems, c.kvsItems);
+    }
 }
 
 }  // namespace
