@@ -312,11 +312,17 @@ private:
         }
     }
 
-    // A partial result gets no valve kind, so nothing can be handed on from it.
+    // A partial result gets no valve kind, so nothing can be handed on from
+    // it; its lists take no pick either, as a pick would offer the kind again.
     void failed() {
         ShowMessage(water() ? "Niepoprawna wartość danych" : "Niepoprawna wartosc danych");
         t_.kind->SetItemIndex(-1);
         t_.kind->SetEnabled(false);
+        for (State state : kStates) {
+            StateControls c = stateControls(f_, tab_, state);
+            c.kvs->SetEnabled(false);
+            c.diameters->SetEnabled(false);
+        }
     }
 
     void tail() {

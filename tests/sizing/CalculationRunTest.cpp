@@ -194,6 +194,29 @@ TEST_F(CalculationRun, AFailureKeepsWhatWasComputedAndShowsOneMessage) {
     EXPECT_FALSE(f.BitBtn4->Enabled());
 }
 
+TEST_F(CalculationRun, AfterAFailureNoPickCanOfferAKindForThePartialResult) {
+    TForm4& f = *Form4;
+    valve(Tab::Water, "0,9");
+    enter(Tab::Water, State::Nominal, "500", "300", "20");
+    calculate(Tab::Water);
+    ASSERT_TRUE(f.KVS->Enabled());
+    ASSERT_GT(f.KVS->Items().Count(), 2);
+
+    enter(Tab::Water, State::Minimal, "500", "3,0,0", "20");
+    calculate(Tab::Water);
+    for (TComboBox* list : {f.KVS, f.SRED, f.KVSMIN, f.SREDMIN, f.KVSMAX, f.SREDMAX}) {
+        EXPECT_FALSE(list->Enabled()) << list->Name();
+    }
+    f.KVS->pick(2);
+    EXPECT_FALSE(f.ComboBox2->Enabled());
+
+    calculate(Tab::Water);
+    platform.clearMessages();
+    enter(Tab::Water, State::Minimal, "500", "300", "20");
+    calculate(Tab::Water);
+    EXPECT_TRUE(f.KVS->Enabled());
+}
+
 TEST_F(CalculationRun, ShowsTheBusyPanelUntilTheTimerTicks) {
     TForm4& f = *Form4;
     platform.advance(1200);
