@@ -22,7 +22,7 @@ void TForm32::layout() {
     Panel1->SetBevelWidth(2);
     Panel1->SetColor(clMenuBar);
     Panel2 = new TPanel(this, Panel1, "Panel2");
-    Panel2->SetBounds(30, 58, 325, 174);
+    Panel2->SetBounds(29, 58, 327, 174);
     Panel2->SetBevelInner(TBevelCut::bvLowered);
     Panel2->SetBevelWidth(2);
     Panel2->SetColor(clMenuBar);

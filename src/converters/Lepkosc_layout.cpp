@@ -21,7 +21,7 @@ void TForm35::layout() {
     Panel1->SetBevelWidth(2);
     Panel1->SetColor(clMenuBar);
     Panel2 = new TPanel(this, Panel1, "Panel2");
-    Panel2->SetBounds(30, 58, 414, 211);
+    Panel2->SetBounds(79, 69, 316, 198);
     Panel2->SetBevelInner(TBevelCut::bvLowered);
     Panel2->SetBevelWidth(2);
     Panel2->SetColor(clMenuBar);
