@@ -1,4 +1,5 @@
 #include "converters/Cisnienie.h"
+#include "converters/ConverterPanels.h"
 
 namespace duvo {
 
@@ -16,16 +17,7 @@ void TForm32::layout() {
     SetBorderIcons(TBorderIcons{true, true, false, false});
     SetAutoSize(true);
     SetClientSize(385, 260);
-    Panel1 = new TPanel(this, this, "Panel1");
-    Panel1->SetAlign(TAlign::alClient);
-    Panel1->SetBevelInner(TBevelCut::bvLowered);
-    Panel1->SetBevelWidth(2);
-    Panel1->SetColor(clMenuBar);
-    Panel2 = new TPanel(this, Panel1, "Panel2");
-    Panel2->SetBounds(29, 58, 327, 174);
-    Panel2->SetBevelInner(TBevelCut::bvLowered);
-    Panel2->SetBevelWidth(2);
-    Panel2->SetColor(clMenuBar);
+    addConverterPanels(this, Panel1, Panel2, 29, 58, 327, 174);
 }
 
 }  // namespace duvo

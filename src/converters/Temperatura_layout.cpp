@@ -1,3 +1,4 @@
+#include "converters/ConverterPanels.h"
 #include "converters/Temperatura.h"
 
 namespace duvo {
@@ -15,16 +16,7 @@ void TForm33::layout() {
     SetBorderIcons(TBorderIcons{true, true, false, false});
     SetAutoSize(true);
     SetClientSize(395, 277);
-    Panel1 = new TPanel(this, this, "Panel1");
-    Panel1->SetAlign(TAlign::alClient);
-    Panel1->SetBevelInner(TBevelCut::bvLowered);
-    Panel1->SetBevelWidth(2);
-    Panel1->SetColor(clMenuBar);
-    Panel2 = new TPanel(this, Panel1, "Panel2");
-    Panel2->SetBounds(30, 69, 336, 178);
-    Panel2->SetBevelInner(TBevelCut::bvLowered);
-    Panel2->SetBevelWidth(2);
-    Panel2->SetColor(clMenuBar);
+    addConverterPanels(this, Panel1, Panel2, 30, 69, 336, 178);
 }
 
 }  // namespace duvo
