@@ -1,7 +1,7 @@
 #include "shell/Czolowka.h"
 
-#include "catalogue/Silownik.h"
-#include "catalogue/Zawor.h"
+#include "catalogue_windows/Silownik.h"
+#include "catalogue_windows/Zawor.h"
 #include "converters/Cisnienie.h"
 #include "converters/Lepkosc.h"
 #include "converters/Przeplyw.h"
@@ -9,14 +9,14 @@
 #include "proposal/Propozycja_zaworu.h"
 #include "shell/About.h"
 #include "shell/Haslo.h"
-#include "shell/Help.h"
+#include "ui/Help.h"
 #include "shell/Kalendarz.h"
 #include "shell/Kontakt.h"
 #include "shell/Maker.h"
 #include "shell/Ustawienia.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "sizing_form/Vorlan6u.h"
-#include "sizing_form/Vorlan8u.h"
+#include "reference_tables/Vorlan6u.h"
+#include "reference_tables/Vorlan8u.h"
 #include "ui/Application.h"
 
 namespace duvo {

@@ -2,7 +2,7 @@
 
 #include "common/InstallFolder.h"
 #include "shell/FirstStart.h"
-#include "shell/Help.h"
+#include "ui/Help.h"
 #include "shell/WindowCreation.h"
 #include "shell/Wyswietlenie.h"
 #include "ui/Errors.h"

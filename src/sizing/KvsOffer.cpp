@@ -4,7 +4,7 @@
 
 #include "common/NumberText.h"
 #include "sizing/KvsList.h"
-#include "ui/Collation.h"
+#include "common/Collation.h"
 
 namespace duvo {
 

@@ -2,7 +2,7 @@
 // the busy-panel timer.
 #include "sizing_form/Dobor_zaworu.h"
 
-#include "shell/Help.h"
+#include "ui/Help.h"
 
 namespace duvo {
 

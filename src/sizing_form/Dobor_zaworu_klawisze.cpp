@@ -2,7 +2,7 @@
 // temperature boxes of the water tab also bring the range into view as soon
 // as a key is typed there.
 #include "sizing_form/Dobor_zaworu.h"
-#include "sizing_form/KeyFilters.h"
+#include "ui/KeyFilters.h"
 
 namespace duvo {
 

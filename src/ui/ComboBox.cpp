@@ -1,6 +1,6 @@
 #include "ui/ComboBox.h"
 
-#include "ui/Collation.h"
+#include "common/Collation.h"
 
 namespace duvo {
 

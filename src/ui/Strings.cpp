@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/Collation.h"
+#include "common/Collation.h"
 #include "ui/Errors.h"
 
 namespace duvo {

@@ -9,7 +9,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
-#include "shell/Help.h"
+#include "ui/Help.h"
 #include "shell/StartApplication.h"
 #include "support/FileFaults.h"
 #include "support/TempFolder.h"

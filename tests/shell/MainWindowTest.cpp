@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "StartedProgram.h"
-#include "catalogue/Silownik.h"
-#include "catalogue/Zawor.h"
+#include "catalogue_windows/Silownik.h"
+#include "catalogue_windows/Zawor.h"
 #include "converters/Cisnienie.h"
 #include "converters/Lepkosc.h"
 #include "converters/Przeplyw.h"
@@ -19,8 +19,8 @@
 #include "shell/Kontakt.h"
 #include "shell/Ustawienia.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "sizing_form/Vorlan6u.h"
-#include "sizing_form/Vorlan8u.h"
+#include "reference_tables/Vorlan6u.h"
+#include "reference_tables/Vorlan8u.h"
 #include "ui/Keys.h"
 
 namespace duvo {

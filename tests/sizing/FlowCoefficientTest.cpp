@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MathReports.h"
+#include "support/MathReports.h"
 #include "common/NumberText.h"
 #include "sizing/WaterProperties.h"
 

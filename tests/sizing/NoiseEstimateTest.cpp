@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MathReports.h"
+#include "support/MathReports.h"
 #include "common/NumberText.h"
 
 // The levels were checked with an independent model of the estimate in Python
