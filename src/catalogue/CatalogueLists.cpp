@@ -23,13 +23,21 @@ std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const 
 }
 
 template <CatalogueRecord Rec>
+std::size_t listLength(const Rec& record, typename Rec::Row::Column column) {
+    std::size_t n = 0;
+    while (n < Rec::kRows && !cellEmpty(record.rows[n], column)) {
+        ++n;
+    }
+    return n;
+}
+
+template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column) {
+    const std::size_t n = listLength(record, column);
     std::vector<std::string> entries;
-    for (const auto& row : record.rows) {
-        if (cellEmpty(row, column)) {
-            break;
-        }
-        entries.push_back(cellText(row, column));
+    entries.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        entries.push_back(cellText(record.rows[i], column));
     }
     return entries;
 }
@@ -57,12 +65,14 @@ std::vector<std::string> namesOfAllRecords(const CatalogueImage<Rec>& image) {
 
 template std::size_t inUseCount(const CatalogueImage<ZaworRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<ZaworRec>&, const std::string&);
+template std::size_t listLength(const ZaworRec&, ZaworRec::Row::Column);
 template std::vector<std::string> columnEntries(const ZaworRec&, ZaworRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<ZaworRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<ZaworRec>&);
 
 template std::size_t inUseCount(const CatalogueImage<SilownikRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<SilownikRec>&, const std::string&);
+template std::size_t listLength(const SilownikRec&, SilownikRec::Row::Column);
 template std::vector<std::string> columnEntries(const SilownikRec&, SilownikRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<SilownikRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<SilownikRec>&);

@@ -33,6 +33,10 @@ std::size_t inUseCount(const CatalogueImage<Rec>& image);
 template <CatalogueRecord Rec>
 std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const std::string& key);
 
+// The number of rows in the column's list.
+template <CatalogueRecord Rec>
+std::size_t listLength(const Rec& record, typename Rec::Row::Column column);
+
 template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column);
 

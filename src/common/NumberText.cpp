@@ -1,9 +1,11 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace duvo {
 
@@ -84,23 +86,46 @@ bool parse(const std::string& text, X& value) {
     return true;
 }
 
-// Rounds a digit string half up to `keep` digits; returns true when it carried
-// into a new leading digit.
-bool roundDigits(std::string& digits, size_t keep) {
-    bool up = digits.size() > keep && digits[keep] >= '5';
-    digits.resize(keep);
-    if (!up) {
+// The 18 significant digits of |value| and its decimal exponent, as the
+// extended type's own conversion gives them. A value that is exactly a double
+// has the same digits from std::to_chars, which is specified as printf's and
+// is several times faster.
+struct Digits {
+    char digit[18];
+    int exponent;
+};
+
+Digits eighteenDigits(X value) {
+    char buf[64];
+    const char* end = nullptr;
+    const double d = static_cast<double>(value);
+    if (static_cast<X>(d) == value) {
+        end = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific, 17).ptr;
+    } else {
+        end = buf + std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
+    }
+    // d.ddddddddddddddddde[+-]x...
+    Digits out{};
+    out.digit[0] = buf[0];
+    std::memcpy(out.digit + 1, buf + 2, 17);
+    std::from_chars(buf + 20 + (buf[20] == '+'), end, out.exponent);
+    return out;
+}
+
+// Rounds the 18 digits half up to 15; returns true when it carried into a new
+// leading digit (all nines), leaving "1" and zeros.
+bool roundTo15(char* digit) {
+    if (digit[15] < '5') {
         return false;
     }
-    for (size_t i = keep; i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
+    for (int i = 14; i >= 0; --i) {
+        if (digit[i] != '9') {
+            ++digit[i];
             return false;
         }
-        digits[i] = '0';
+        digit[i] = '0';
     }
-    digits.insert(digits.begin(), '1');
-    digits.pop_back();
+    digit[0] = '1';
     return true;
 }
 
@@ -128,39 +153,47 @@ std::string FloatToStr(X value) {
     if (value == 0) {
         return "0";
     }
-    // 18 significant digits first, as the extended type's own conversion does,
-    // then half up to 15.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
-    std::string s(buf);
-    size_t e = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
-    int exponent = std::atoi(s.c_str() + e + 1);
-    if (roundDigits(digits, 15)) {
-        ++exponent;
+    // 18 significant digits first, then half up to 15.
+    Digits d = eighteenDigits(value);
+    if (roundTo15(d.digit)) {
+        ++d.exponent;
     }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
+    int count = 15;
+    while (count > 1 && d.digit[count - 1] == '0') {
+        --count;
     }
+    const int exponent = d.exponent;
 
-    std::string out = value < 0 ? "-" : "";
+    char out[48];
+    char* p = out;
+    if (value < 0) {
+        *p++ = '-';
+    }
     if (exponent < -4 || exponent >= 15) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += ',' + digits.substr(1);
+        *p++ = d.digit[0];
+        if (count > 1) {
+            *p++ = ',';
+            p = std::copy(d.digit + 1, d.digit + count, p);
         }
-        out += 'E' + std::to_string(exponent);
+        *p++ = 'E';
+        p = std::to_chars(p, out + sizeof out, exponent).ptr;
     } else if (exponent < 0) {
-        out += "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        *p++ = '0';
+        *p++ = ',';
+        p = std::fill_n(p, -exponent - 1, '0');
+        p = std::copy(d.digit, d.digit + count, p);
     } else {
-        size_t intDigits = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out += digits + std::string(intDigits - digits.size(), '0');
+        const int intDigits = exponent + 1;
+        if (count <= intDigits) {
+            p = std::copy(d.digit, d.digit + count, p);
+            p = std::fill_n(p, intDigits - count, '0');
         } else {
-            out += digits.substr(0, intDigits) + ',' + digits.substr(intDigits);
+            p = std::copy(d.digit, d.digit + intDigits, p);
+            *p++ = ',';
+            p = std::copy(d.digit + intDigits, d.digit + count, p);
         }
     }
-    return out;
+    return std::string(out, p);
 }
 
 }  // namespace duvo

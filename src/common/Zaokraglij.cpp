@@ -1,10 +1,29 @@
 #include "common/Zaokraglij.h"
 
+#include <array>
 #include <cmath>
 
 namespace duvo {
 
 namespace {
+
+double runtimePow10(int n) {
+    return static_cast<double>(std::pow(10.0L, static_cast<X>(n)));
+}
+
+// The powers the program uses, formed once by the same call.
+constexpr int kTabled = 30;
+
+const std::array<double, 2 * kTabled + 1>& powersOfTen() {
+    static const std::array<double, 2 * kTabled + 1> table = [] {
+        std::array<double, 2 * kTabled + 1> t{};
+        for (int n = -kTabled; n <= kTabled; ++n) {
+            t[static_cast<std::size_t>(n + kTabled)] = runtimePow10(n);
+        }
+        return t;
+    }();
+    return table;
+}
 
 double halfUp(X v, int n) {
     double r = st64(std::floor(v));
@@ -17,7 +36,10 @@ double halfUp(X v, int n) {
 }  // namespace
 
 double pow10(int n) {
-    return static_cast<double>(std::pow(10.0L, static_cast<X>(n)));
+    if (n < -kTabled || n > kTabled) {
+        return runtimePow10(n);
+    }
+    return powersOfTen()[static_cast<std::size_t>(n + kTabled)];
 }
 
 double Zaokraglij(X x, int n) {

@@ -6,19 +6,18 @@
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
 #include "common/NumberText.h"
+#include "parameter_check/Kontrola.h"
 #include "sizing/FlowCoefficient.h"
 #include "sizing/FlowVerdicts.h"
 #include "sizing/InputReading.h"
-#include "parameter_check/Kontrola.h"
 #include "sizing/KvsOffer.h"
 #include "sizing/NoiseEstimate.h"
 #include "sizing/SkokZaworu.h"
-#include "sizing_form/StateResults.h"
-#include "sizing/ValveKvsRecords.h"
 #include "sizing/WaterProperties.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
+#include "sizing_form/StateResults.h"
 #include "ui/Application.h"
 #include "ui/Errors.h"
 
@@ -164,12 +163,11 @@ private:
     // with its diameters, and what follows from them.
     void offer(const StateControls& c, State state) {
         readCatalogue(zaworyPath(currentInstallFolder()), f_.Zawory);
-        std::vector<ValveKvsRecord> records = valveKvsRecords(f_.Zawory);
         KvsOffer o;
         // The parameter check offers the nominal water state's Kvs values.
         TComboBox* checkKvs = water() && state == State::Nominal && Form39 ? Form39->KVSk : nullptr;
         try {
-            offerKvs(records, tab_, c.kv->Text(), o);
+            offerKvs(f_.Zawory, tab_, c.kv->Text(), o);
         } catch (...) {
             showLists(c, o, checkKvs);
             throw;

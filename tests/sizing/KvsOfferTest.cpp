@@ -4,12 +4,37 @@
 
 #include <utility>
 
+#include "catalogue/CatalogueRecords.h"
 #include "common/NumberText.h"
 
 namespace duvo {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// A valve record as the offer reads it: the valve type name and its lists of
+// nominal diameters and Kvs texts.
+struct ValveKvsRecord {
+    std::string nazwa;
+    Texts srednice;
+    Texts kvs;
+};
+
+// The records from record 0 on, the rest of the image free.
+ZaworyImage catalogue(const std::vector<ValveKvsRecord>& records) {
+    ZaworyImage image;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ZaworRec& r = image[i];
+        setCellText(r.rows[0], ZaworColumn::nazwa, records[i].nazwa);
+        for (std::size_t row = 0; row < records[i].srednice.size(); ++row) {
+            setCellText(r.rows[row], ZaworColumn::srednica, records[i].srednice[row]);
+        }
+        for (std::size_t row = 0; row < records[i].kvs.size(); ++row) {
+            setCellText(r.rows[row], ZaworColumn::kvs, records[i].kvs[row]);
+        }
+    }
+    return image;
+}
 
 // The worked example: the first valve lists 0,4; 1; 2,5, the second 1,6; 4.
 const std::vector<ValveKvsRecord> kTwoValves = {
@@ -19,7 +44,7 @@ const std::vector<ValveKvsRecord> kTwoValves = {
 
 KvsOffer offer(const std::vector<ValveKvsRecord>& records, Tab tab, const char* kv) {
     KvsOffer out;
-    offerKvs(records, tab, kv, out);
+    offerKvs(catalogue(records), tab, kv, out);
     return out;
 }
 
@@ -90,8 +115,8 @@ TEST(KvsOffer, FindsValvesWhoseKvsTextRoundsToTheChosenItem) {
     EXPECT_EQ(out.selected, 1);
     EXPECT_EQ(out.diameters, (Texts{"15", "20", "25"}));
 
-    EXPECT_EQ(diametersFor(records, "6,3"), (Texts{"40"}));
-    EXPECT_EQ(diametersFor(records, ""), Texts{});
+    EXPECT_EQ(diametersFor(catalogue(records), "6,3"), (Texts{"40"}));
+    EXPECT_EQ(diametersFor(catalogue(records), ""), Texts{});
 }
 
 TEST(KvsOffer, ReadsTheRecordsInUseOnly) {
@@ -102,7 +127,7 @@ TEST(KvsOffer, ReadsTheRecordsInUseOnly) {
     };
     KvsOffer out = offer(records, Tab::Water, "0,5");
     EXPECT_EQ(out.kvsItems, (Texts{"", "1"}));
-    EXPECT_EQ(diametersFor(records, "2"), Texts{});
+    EXPECT_EQ(diametersFor(catalogue(records), "2"), Texts{});
 }
 
 TEST(KvsOffer, AnEmptyCatalogueOffersNothing) {
@@ -116,7 +141,7 @@ TEST(KvsOffer, AnEmptyCatalogueOffersNothing) {
 TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsBeforeTheChoice) {
     KvsOffer out;
     out.kvsFound = true;
-    EXPECT_THROW(offerKvs({{"A", {"15"}, {"1", "x"}}}, Tab::Water, "0,5", out), EConvertError);
+    EXPECT_THROW(offerKvs(catalogue({{"A", {"15"}, {"1", "x"}}}), Tab::Water, "0,5", out), EConvertError);
     EXPECT_TRUE(out.kvsFound);
     EXPECT_EQ(out.kvsItems, (Texts{"", "0", "1", "1000"}));
 }
@@ -135,7 +160,7 @@ TEST(KvsOffer, TakesTheCatalogueValuesInTheScratchListsOrder) {
     };
     for (const Case& c : cases) {
         KvsOffer out;
-        EXPECT_THROW(offerKvs({{"A", {"15"}, {"5", "x", "1"}}}, c.tab, "0,5", out), EConvertError);
+        EXPECT_THROW(offerKvs(catalogue({{"A", {"15"}, {"5", "x", "1"}}}), c.tab, "0,5", out), EConvertError);
         EXPECT_EQ(out.catalogueTexts, c.scratch);
         EXPECT_EQ(out.kvsItems, c.kvsItems);
     }
