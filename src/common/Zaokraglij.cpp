@@ -25,8 +25,23 @@ const std::array<double, 2 * kTabled + 1>& powersOfTen() {
     return table;
 }
 
+// floor(v) without switching the rounding mode: below 2^63, adding and
+// taking away 2^63 rounds v to a whole number exactly (the unit there is 1),
+// and one step down corrects a rounding up. A whole v (-0 too) is its own floor.
+X floorOf(X v) {
+    constexpr X kTwo63 = 0x1p63L;
+    if (!(std::fabs(v) < kTwo63)) {
+        return std::floor(v);
+    }
+    const X r = v >= 0 ? (v + kTwo63) - kTwo63 : (v - kTwo63) + kTwo63;
+    if (r == v) {
+        return v;
+    }
+    return r > v ? r - 1 : r;
+}
+
 double halfUp(X v, int n) {
-    double r = st64(std::floor(v));
+    double r = st64(floorOf(v));
     if (fge(fsub(v, r), (X)0.5f)) {
         r = st64((X)r + 1.0L);
     }

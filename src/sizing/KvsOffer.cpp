@@ -11,13 +11,12 @@ namespace duvo {
 
 namespace {
 
-// The rows of a record's list in the column.
-template <class F>
-void forListRows(const ZaworRec& record, ZaworColumn column, F f) {
-    const std::size_t n = listLength(record, column);
-    for (std::size_t i = 0; i < n; ++i) {
-        f(record.rows[i]);
-    }
+template <ZaworColumn column>
+void addList(const ZaworRec& record, DistinctTexts<column>& texts) {
+    anyListCell<column>(record, [&](const ZaworRow& row, CellKey key) {
+        texts.add(row, key);
+        return false;
+    });
 }
 
 // Whether a catalogue Kvs cell is offered under an item, found once per
@@ -27,11 +26,10 @@ class OfferedUnder {
 public:
     explicit OfferedUnder(const std::string& kvsItem) : kvsItem_(kvsItem) {}
 
-    bool operator()(const ZaworRow& row) {
+    bool operator()(const ZaworRow& row, CellKey key) {
         bool added = false;
         return known_.get(
-            cellKey(row, ZaworColumn::kvs),
-            [&] { return kvsItemText(cellText(row, ZaworColumn::kvs)) == kvsItem_; }, added);
+            key, [&] { return kvsItemText(cellText(row, ZaworColumn::kvs)) == kvsItem_; }, added);
     }
 
 private:
@@ -61,23 +59,20 @@ void choose(Tab tab, const std::string& kvText, KvsOffer& out) {
 }  // namespace
 
 std::vector<std::string> catalogueKvsTexts(const ZaworyImage& image) {
-    DistinctTexts texts(ZaworColumn::kvs);
-    forValvesInUse(image, [&](const ZaworRec& r) {
-        forListRows(r, ZaworColumn::kvs, [&](const ZaworRow& row) { texts.add(row); });
-    });
+    DistinctTexts<ZaworColumn::kvs> texts;
+    forValvesInUse(image, [&](const ZaworRec& r) { addList(r, texts); });
     return texts.take();
 }
 
 std::vector<std::string> diametersFor(const ZaworyImage& image, const std::string& kvsItem) {
-    DistinctTexts diameters(ZaworColumn::srednica);
+    DistinctTexts<ZaworColumn::srednica> diameters;
     if (kvsItem.empty()) {
         return diameters.take();
     }
     OfferedUnder offered(kvsItem);
     forValvesInUse(image, [&](const ZaworRec& r) {
-        const std::size_t n = listLength(r, ZaworColumn::kvs);
-        if (std::any_of(r.rows, r.rows + n, [&](const ZaworRow& row) { return offered(row); })) {
-            forListRows(r, ZaworColumn::srednica, [&](const ZaworRow& row) { diameters.add(row); });
+        if (anyListCell<ZaworColumn::kvs>(r, offered)) {
+            addList(r, diameters);
         }
     });
     return diameters.take();

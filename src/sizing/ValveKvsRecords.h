@@ -5,8 +5,10 @@
 // cell is first known by its key, its bytes packed into a number, and only the
 // first cell of each key is read as text.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -16,11 +18,41 @@
 
 namespace duvo {
 
-// A cell's bytes up to its NUL: equal keys, equal texts. Never 0 for a cell
-// of a list, which is not empty. For the Kvs and diameter columns, whose
+// A cell's bytes up to its NUL (the whole cell when it has none): equal keys,
+// equal texts; 0 for an empty cell. For the Kvs and diameter columns, whose
 // cells are at most 8 bytes wide.
 using CellKey = std::uint64_t;
-CellKey cellKey(const ZaworRow& row, ZaworColumn column);
+
+template <ZaworColumn column>
+CellKey cellKey(const ZaworRow& row) {
+    constexpr CellSpan span = cellSpan(column);
+    static_assert(span.width <= sizeof(CellKey));
+    static_assert(std::endian::native == std::endian::little);
+    CellKey bytes = 0;
+    std::memcpy(&bytes, reinterpret_cast<const char*>(&row) + span.offset, span.width);
+    // The high bit of every NUL byte; the lowest one marks the first NUL.
+    const CellKey nul = (bytes - 0x0101010101010101ULL) & ~bytes & 0x8080808080808080ULL;
+    if (nul == 0) {
+        return bytes;
+    }
+    return bytes & ((CellKey{1} << (std::countr_zero(nul) & ~7)) - 1);
+}
+
+// Calls f(row, key) for each row of the record's list in the column, from row
+// 0 until f answers true or the list ends; answers whether f did.
+template <ZaworColumn column, class F>
+bool anyListCell(const ZaworRec& record, F&& f) {
+    for (const ZaworRow& row : record.rows) {
+        const CellKey key = cellKey<column>(row);
+        if (key == 0) {
+            return false;
+        }
+        if (f(row, key)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Calls f(record) for each record in use, in file order.
 template <class F>
@@ -36,8 +68,8 @@ void forValvesInUse(const ZaworyImage& image, F f) {
 template <class Value>
 class CellKeyTable {
 public:
-    // The value under the key; a new key gets make(), which may fail and
-    // then adds nothing.
+    // The value under a key other than 0; a new key gets make(), which may
+    // fail and then adds nothing.
     template <class Make>
     Value& get(CellKey key, Make make, bool& added) {
         if ((count_ + 1) * 2 > slots_.size()) {
@@ -82,20 +114,36 @@ private:
     std::size_t count_ = 0;
 };
 
-// The texts of one column's cells, each once, in order of first appearance.
-class DistinctTexts {
+// Texts, each once, in order of first appearance.
+class TextsOnce {
 public:
-    explicit DistinctTexts(ZaworColumn column) : column_(column) {}
-
-    void add(const ZaworRow& row);
+    void add(std::string text);
     std::vector<std::string> take() { return std::move(texts_); }
 
 private:
-    ZaworColumn column_;
-    CellKeyTable<bool> keys_;
-    // Two byte strings may read alike (bytes outside the code page read as "?").
     std::unordered_set<std::string> seen_;
     std::vector<std::string> texts_;
+};
+
+// The texts of one column's cells, each once, in order of first appearance.
+template <ZaworColumn column>
+class DistinctTexts {
+public:
+    void add(const ZaworRow& row, CellKey key) {
+        bool added = false;
+        keys_.get(
+            key, [] { return true; }, added);
+        if (added) {
+            // Two byte strings may read alike (bytes outside the code page read as "?").
+            texts_.add(cellText(row, column));
+        }
+    }
+
+    std::vector<std::string> take() { return texts_.take(); }
+
+private:
+    CellKeyTable<bool> keys_;
+    TextsOnce texts_;
 };
 
 }  // namespace duvo
