@@ -2,10 +2,10 @@
 
 #include "common/InstallFolder.h"
 #include "shell/FirstStart.h"
-#include "ui/Help.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "shell/Wyswietlenie.h"
 #include "ui/Errors.h"
+#include "ui/Help.h"
 
 namespace duvo {
 

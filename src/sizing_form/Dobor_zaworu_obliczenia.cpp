@@ -25,8 +25,6 @@ namespace duvo {
 
 namespace {
 
-constexpr std::array<State, 3> kStates = {State::Nominal, State::Minimal, State::Maximal};
-
 class CalculationRun {
 public:
     CalculationRun(TForm4& form, Tab tab) : f_(form), tab_(tab), t_(tabControls(form, tab)) {}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include <functional>
 #include <limits>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,16 +72,44 @@ std::string referenceFloatToStr(X value) {
     return out;
 }
 
-// Text to number: the accepted form as a pattern, the value from strtold in
-// the C form (underflow reads as 0, overflow is no number).
+// Text to number: blanks, a sign, digits with a decimal comma, an exponent,
+// blanks, in the C form for strtold (underflow reads as 0, overflow is no number).
 bool referenceStrToFloat(const std::string& text, X& value) {
-    static const std::regex form("[ \t]*([+-]?)([0-9]*)(,?)([0-9]*)(([eE][+-]?[0-9]+)?)[ \t]*");
-    std::smatch m;
-    if (!std::regex_match(text, m, form) || m[2].length() + m[4].length() == 0 ||
-        (m[3].length() == 0 && m[4].length() > 0)) {
+    const std::string digits = "0123456789";
+    auto run = [&](size_t from, const std::string& of) {
+        return std::min(text.find_first_not_of(of, from), text.size());
+    };
+    size_t i = run(0, " \t");
+    std::string plain;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        plain += text[i] == '-' ? "-" : "";
+        ++i;
+    }
+    size_t integer = run(i, digits);
+    plain += text.substr(i, integer - i) + ".";
+    size_t count = integer - i;
+    i = integer;
+    if (i < text.size() && text[i] == ',') {
+        size_t fraction = run(i + 1, digits);
+        plain += text.substr(i + 1, fraction - i - 1);
+        count += fraction - i - 1;
+        i = fraction;
+    }
+    if (count == 0) {
         return false;
     }
-    std::string plain = (m[1] == "-" ? "-" : "") + m[2].str() + "." + m[4].str() + m[5].str();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t sign = i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-') ? i + 2 : i + 1;
+        size_t exponent = run(sign, digits);
+        if (exponent == sign) {
+            return false;
+        }
+        plain += "e" + text.substr(i + 1, exponent - i - 1);
+        i = exponent;
+    }
+    if (run(i, " \t") != text.size()) {
+        return false;
+    }
     errno = 0;
     X v = std::strtold(plain.c_str(), nullptr);
     if (errno == ERANGE && std::fabs(v) > 1) {
