@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 #include "catalogue/CatalogueRecords.h"
@@ -164,6 +165,33 @@ TEST(KvsOffer, TakesTheCatalogueValuesInTheScratchListsOrder) {
         EXPECT_EQ(out.catalogueTexts, c.scratch);
         EXPECT_EQ(out.kvsItems, c.kvsItems);
     }
+}
+
+// Raw bytes into a cell, as a file may hold them.
+void setCellBytes(ZaworRec& record, std::size_t row, ZaworColumn column, const std::string& bytes) {
+    std::memcpy(cellOf(record.rows[row], column), bytes.data(), bytes.size());
+}
+
+TEST(KvsOffer, ReadsEachCellAsTheCatalogueWindowsDo) {
+    ZaworyImage image = catalogue({{"A", {"15"}, {"4"}}, {"B", {"20"}, {"4"}}, {"C", {"25"}, {"6,3"}}});
+    // A cell that fills its width has no NUL and is read whole; one character
+    // less is another text.
+    setCellBytes(image[0], 1, ZaworColumn::kvs, "12345678");
+    setCellBytes(image[1], 1, ZaworColumn::kvs, std::string("1234567\0", 8));
+    // A byte outside the code page reads as "?", so two cells read alike.
+    setCellBytes(image[0], 1, ZaworColumn::srednica, std::string("1\x81\0", 3));
+    setCellBytes(image[1], 1, ZaworColumn::srednica, std::string("1?\0", 3));
+    setCellBytes(image[1], 2, ZaworColumn::srednica, std::string("123456", 6));
+
+    EXPECT_EQ(catalogueKvsTexts(image), (Texts{"4", "12345678", "1234567", "6,3"}));
+    EXPECT_EQ(diametersFor(image, "4"), (Texts{"15", "1?", "20", "123456"}));
+}
+
+TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsWhereTheDiameterSearchMeetsIt) {
+    // A valve's Kvs texts are read up to the first one offered under the item.
+    EXPECT_EQ(diametersFor(catalogue({{"A", {"15"}, {"4", "x"}}}), "4"), Texts{"15"});
+    EXPECT_THROW(diametersFor(catalogue({{"A", {"15"}, {"4", "x"}}, {"B", {"20"}, {"x", "4"}}}), "4"),
+                 EConvertError);
 }
 
 }  // namespace
