@@ -75,22 +75,16 @@ X chokedHead(const ZmienneObliczen& z) {
 class KvEditText {
 public:
     void show(double value) {
-        text_.clear();
         value_ = value;
-        pending_ = true;
+        shown_ = true;
     }
-    void show(std::string text) {
-        text_ = std::move(text);
-        pending_ = false;
-    }
-    void clear() { show(std::string()); }
+    void clear() { shown_ = false; }
 
-    std::string text() const { return pending_ ? FloatToStr(value_) : text_; }
+    std::string text() const { return shown_ ? FloatToStr(value_) : std::string(); }
 
 private:
-    std::string text_;
     double value_ = 0;
-    bool pending_ = false;
+    bool shown_ = false;
 };
 
 class Step {

@@ -27,9 +27,7 @@ public:
     explicit OfferedUnder(const std::string& kvsItem) : kvsItem_(kvsItem) {}
 
     bool operator()(const ZaworRow& row, CellKey key) {
-        bool added = false;
-        return known_.get(
-            key, [&] { return kvsItemText(cellText(row, ZaworColumn::kvs)) == kvsItem_; }, added);
+        return known_.get(key, [&] { return kvsItemText(cellText(row, ZaworColumn::kvs)) == kvsItem_; });
     }
 
 private:

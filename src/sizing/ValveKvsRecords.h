@@ -72,18 +72,23 @@ public:
     // The value under a key other than 0; a new key gets make(), which may
     // fail and then adds nothing.
     template <class Make>
-    Value& get(CellKey key, Make make, bool& added) {
-        if ((count_ + 1) * 2 > slots_.size()) {
-            grow();
-        }
-        Slot& slot = slots_[find(key)];
-        added = slot.key == 0;
-        if (added) {
+    Value& get(CellKey key, Make make) {
+        Slot& slot = slotFor(key);
+        if (slot.key == 0) {
             slot.value = make();
-            slot.key = key;
-            ++count_;
+            fill(slot, key);
         }
         return slot.value;
+    }
+
+    // Adds a key other than 0; true when it is new.
+    bool add(CellKey key) {
+        Slot& slot = slotFor(key);
+        if (slot.key != 0) {
+            return false;
+        }
+        fill(slot, key);
+        return true;
     }
 
 private:
@@ -91,6 +96,19 @@ private:
         CellKey key = 0;
         Value value{};
     };
+
+    // The key's slot, or the free one where it belongs.
+    Slot& slotFor(CellKey key) {
+        if ((count_ + 1) * 2 > slots_.size()) {
+            grow();
+        }
+        return slots_[find(key)];
+    }
+
+    void fill(Slot& slot, CellKey key) {
+        slot.key = key;
+        ++count_;
+    }
 
     std::size_t find(CellKey key) const {
         const std::size_t mask = slots_.size() - 1;
@@ -131,10 +149,7 @@ template <ZaworColumn column>
 class DistinctTexts {
 public:
     void add(const ZaworRow& row, CellKey key) {
-        bool added = false;
-        keys_.get(
-            key, [] { return true; }, added);
-        if (added) {
+        if (keys_.add(key)) {
             // Two byte strings may read alike (bytes outside the code page read as "?").
             texts_.add(cellText(row, column));
         }

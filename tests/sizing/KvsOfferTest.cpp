@@ -5,8 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#include "catalogue/CatalogueLists.h"
 #include "catalogue/CatalogueRecords.h"
 #include "common/NumberText.h"
+#include "support/CatalogueFixtures.h"
 
 namespace duvo {
 namespace {
@@ -185,6 +187,18 @@ TEST(KvsOffer, ReadsEachCellAsTheCatalogueWindowsDo) {
 
     EXPECT_EQ(catalogueKvsTexts(image), (Texts{"4", "12345678", "1234567", "6,3"}));
     EXPECT_EQ(diametersFor(image, "4"), (Texts{"15", "1?", "20", "123456"}));
+}
+
+TEST(KvsOffer, AFullCatalogueOfDistinctTextsListsEachOnce) {
+    const ZaworyImage image = test::zaworyWith(300, 12);
+    Texts expected;
+    for (const ZaworRec& r : image) {
+        for (const std::string& kvs : columnEntries(r, ZaworColumn::kvs)) {
+            expected.push_back(kvs);
+        }
+    }
+    ASSERT_EQ(expected.size(), 3600u);
+    EXPECT_EQ(catalogueKvsTexts(image), expected);
 }
 
 TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsWhereTheDiameterSearchMeetsIt) {
