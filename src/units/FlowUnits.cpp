@@ -29,7 +29,8 @@ double convertFlow(int from, int to, double x) {
 }
 
 double heatLoadFlow(double load, double drop, int to) {
-    const X perHour = fdiv((X)load * 1000 * 3600, (X)drop * 1000 * 4190);
+    // The flow in m3/h is held as a double before it takes the result's unit.
+    const double perHour = st64(fdiv((X)load * 1000 * 3600, (X)drop * 1000 * 4190));
     return applyFactor(kFactors[kCubicMetresPerHour][to], perHour);
 }
 
