@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr int kCalendarWidth = 240;
-constexpr int kCalendarHeight = 190;
+constexpr int kCalendarHeight = 214;
 constexpr int kStripHeight = 32;
 constexpr int kBottomHeight = 44;
 

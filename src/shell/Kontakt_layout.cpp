@@ -53,6 +53,7 @@ void TForm13::layout() {
     Memo1 = new TMemo(this, Panel1, "Memo1");
     Memo1->SetBounds(40, 156, 400, 190);
     Memo1->SetEnabled(false);
+    Memo1->SetBorderStyle(TBorderStyle::bsNone);
     Memo1->SetFont(TFont{"Arial", 12, TFontStyles{true, false, false, false}, clNavy});
     for (const char* line : kMakerCard) {
         Memo1->Lines().Add(line);

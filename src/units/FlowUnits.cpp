@@ -22,8 +22,6 @@ constexpr Factor kFactors[6][6] = {
 
 constexpr int kCubicMetresPerHour = 0;
 
-}  // namespace
-
 double convertFlow(int from, int to, double x) {
     return applyFactor(kFactors[from][to], x);
 }
@@ -33,6 +31,8 @@ double heatLoadFlow(double load, double drop, int to) {
     const double perHour = st64(fdiv((X)load * 1000 * 3600, (X)drop * 1000 * 4190));
     return applyFactor(kFactors[kCubicMetresPerHour][to], perHour);
 }
+
+}  // namespace
 
 std::string flowResult(const ConverterInput& input) {
     if (input.from != kHeatLoad) {

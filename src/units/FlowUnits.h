@@ -16,16 +16,10 @@ inline constexpr std::array<const char*, 6> kFlowResultUnits = {"m3/h", "m3/min"
 // The position of "kW" among the value's units.
 inline constexpr int kHeatLoad = 6;
 
-// A flow in the unit at `from` in the unit at `to`, both flow units.
-double convertFlow(int from, int to, double x);
-
-// The water flow, in the flow unit at `to`, that carries a heat load in kW
-// across a temperature drop in K: density 1000 kg/m3, specific heat
-// 4190 J/(kg K). A drop of 0 fails as a division by zero.
-double heatLoadFlow(double load, double drop, int to);
-
-// A flow, or with "kW" a heat load: then the result needs a drop above 0; an
-// empty or negative drop gives none.
+// A flow, or with "kW" a heat load: the water flow that carries it across the
+// temperature drop, density 1000 kg/m3, specific heat 4190 J/(kg K). A heat
+// load needs a drop above 0: an empty or negative drop gives no result, a
+// drop of 0 fails as a division by zero.
 std::string flowResult(const ConverterInput& input);
 
 }  // namespace duvo

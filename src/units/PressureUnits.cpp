@@ -15,11 +15,11 @@ constexpr Factor kFactors[5][5] = {
     {{100000}, {100}, {0.1}, {1}, {1}},
 };
 
-}  // namespace
-
 double convertPressure(int from, int to, double x) {
     return applyFactor(kFactors[from][to], x);
 }
+
+}  // namespace
 
 std::string pressureResult(const ConverterInput& input) {
     return tableResult(convertPressure, input);

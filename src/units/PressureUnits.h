@@ -10,8 +10,6 @@ namespace duvo {
 
 inline constexpr std::array<const char*, 5> kPressureUnits = {"Pa", "kPa", "MPa", "at", "bar"};
 
-double convertPressure(int from, int to, double x);
-
 std::string pressureResult(const ConverterInput& input);
 
 }  // namespace duvo

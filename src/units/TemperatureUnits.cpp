@@ -22,11 +22,11 @@ constexpr Formula kFormulas[3][3] = {
     {[](X x) { return (x - (X)32.0) * kFiveNinths; }, [](X x) { return x * kFiveNinths + (X)255.38; }, same},
 };
 
-}  // namespace
-
 double convertTemperature(int from, int to, double x) {
     return st64(kFormulas[from][to](x));
 }
+
+}  // namespace
 
 std::string temperatureResult(const ConverterInput& input) {
     return tableResult(convertTemperature, input);

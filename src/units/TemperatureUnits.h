@@ -11,8 +11,6 @@ namespace duvo {
 
 inline constexpr std::array<const char*, 3> kTemperatureUnits = {"*C", "K", "F"};
 
-double convertTemperature(int from, int to, double x);
-
 std::string temperatureResult(const ConverterInput& input);
 
 }  // namespace duvo

@@ -13,11 +13,11 @@ constexpr Factor kFactors[3][3] = {
     {{0.000001}, {0.01}, {1}},
 };
 
-}  // namespace
-
 double convertViscosity(int from, int to, double x) {
     return applyFactor(kFactors[from][to], x);
 }
+
+}  // namespace
 
 std::string viscosityResult(const ConverterInput& input) {
     return tableResult(convertViscosity, input);

@@ -9,8 +9,6 @@ namespace duvo {
 
 inline constexpr std::array<const char*, 3> kViscosityUnits = {"m2/s", "cm2/s", "mm2/s"};
 
-double convertViscosity(int from, int to, double x);
-
 std::string viscosityResult(const ConverterInput& input);
 
 }  // namespace duvo
