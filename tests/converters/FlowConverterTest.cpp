@@ -153,6 +153,22 @@ TEST_F(FlowConverter, ADropThatIsNoNumberOrNotAboveZeroGivesNoResult) {
     EXPECT_TRUE(Form34->Visible());
 }
 
+TEST_F(FlowConverter, ALongPastedDropGivesTheErrorBoxAndNoResult) {
+    Form34->JEDN1->pick(kHeatLoad);
+    Form34->Edit1->typeText("10");
+    for (const std::string& drop : {std::string(100000, 'x'), std::string(400, '9')}) {
+        SCOPED_TRACE(drop.substr(0, 10));
+        Form34->Edit3->selectByUser(0, static_cast<int>(Form34->Edit3->Text().size()));
+        Form34->Edit3->pasteText("20");
+        ASSERT_FALSE(Form34->Edit2->Text().empty());
+        platform.clearMessages();
+        Form34->Edit3->selectByUser(0, 2);
+        Form34->Edit3->pasteText(drop);
+        EXPECT_EQ(Form34->Edit2->Text(), "");
+        EXPECT_EQ(platform.errorTexts().size(), 1u);
+    }
+}
+
 TEST_F(FlowConverter, AResultIsNeverMinusZero) {
     Form34->Edit1->pasteText("-0");
     EXPECT_EQ(Form34->Edit2->Text(), "0");
