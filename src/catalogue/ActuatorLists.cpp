@@ -8,11 +8,6 @@ std::vector<std::string> actuatorNames(const SilownikiImage& image) {
     return NamedRecords<SilownikRec>(image).names();
 }
 
-std::vector<std::string> actuatorValues(const SilownikiImage& image, const std::vector<std::string>& names,
-                                        SilownikColumn column) {
-    return NamedRecords<SilownikRec>(image).entries(names, column);
-}
-
 PickedActuator pickedActuator(const SilownikiImage& image, const std::string& name) {
     NamedRecords<SilownikRec> actuators(image);
     PickedActuator out;

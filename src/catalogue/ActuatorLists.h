@@ -1,6 +1,6 @@
 #pragma once
-// The actuator catalogue as the proposal window offers it: the actuator types,
-// the values of a column over a set of them, and what one actuator offers.
+// The actuator catalogue as the proposal window offers it: the actuator types
+// and what one actuator offers.
 
 #include <string>
 #include <vector>
@@ -11,11 +11,6 @@ namespace duvo {
 
 // Each actuator type in use once, in the order of its first record.
 std::vector<std::string> actuatorNames(const SilownikiImage& image);
-
-// The distinct entries of the column over every record that bears one of the
-// names, in the order met; a name no record bears adds nothing.
-std::vector<std::string> actuatorValues(const SilownikiImage& image, const std::vector<std::string>& names,
-                                        SilownikColumn column);
 
 // The options of one actuator over every record that bears its name: the
 // control types, feedback signals and voltages each once, the additional

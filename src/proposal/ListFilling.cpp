@@ -17,6 +17,17 @@ void setFilterItems(TComboBox& filter, const std::vector<std::string>& values) {
     }
 }
 
+void selectText(TComboBox& combo, const std::string& text) {
+    const TStrings& items = combo.Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items[i] == text) {
+            combo.SetItemIndex(i);
+            return;
+        }
+    }
+    combo.SetItemIndex(-1);
+}
+
 CoversShown::CoversShown(std::initializer_list<TControl*> covers) : covers_(covers) {
     for (TControl* cover : covers_) {
         cover->SetVisible(true);

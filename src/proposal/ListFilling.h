@@ -17,6 +17,9 @@ void setItems(TStrings& items, const std::vector<std::string>& texts);
 // A filter offers "" (no filter) and the values; nothing is selected.
 void setFilterItems(TComboBox& filter, const std::vector<std::string>& values);
 
+// Selects the item of exactly that text, or none.
+void selectText(TComboBox& combo, const std::string& text);
+
 // Shows the covers for as long as it lives.
 class CoversShown {
 public:

@@ -33,6 +33,7 @@ void TForm5::FormClose(TObject*, TCloseAction&) {
         combo->Clear();
     }
     ListBox5->SetItemIndex(-1);
+    kolejnoscFiltrow.clear();
 }
 
 TModalResult TForm5::ShowModal() {

@@ -5,11 +5,13 @@
 // Files: the control tree in Propozycja_zaworu_layout.cpp; the catalogue load
 // in Propozycja_zaworu_wczytanie.cpp; the valve filter and its mode in
 // Propozycja_zaworu_filtr.cpp; the picked valve and the actuator-selection
-// mode in Propozycja_zaworu_zawor.cpp; the window's own handlers in
+// mode in Propozycja_zaworu_zawor.cpp; the actuator filters and the picked
+// actuator in Propozycja_zaworu_silownik.cpp; the window's own handlers in
 // Propozycja_zaworu.cpp.
 
 #include <cstdint>
 
+#include "catalogue/ActuatorCascade.h"
 #include "catalogue/CatalogueImage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -124,10 +126,10 @@ public:
     TButton* Button1;  // the actuator-selection routine
     TButton* Button2;  // the catalogue load
     TButton* Button3;  // the picked valve
-    TButton* Button4;
-    TButton* Button6;
-    TButton* Button7;
-    TButton* Button8;
+    TButton* Button4;  // the pick in ListBox1
+    TButton* Button6;  // the control-type filter
+    TButton* Button7;  // the supply-voltage filter
+    TButton* Button8;  // the feedback filter
     TButton* Button9;
     TButton* Button10;  // the list of every valve type
 
@@ -170,10 +172,28 @@ public:
     void CheckBox1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
 
+    // --- Actuator filters ---
+    void ComboBox1Change(TObject* Sender);
+    void ComboBox2Change(TObject* Sender);
+    void ComboBox3Change(TObject* Sender);
+
+    // --- Picked actuator ---
+    void Button4Click(TObject* Sender);
+    void ListBox2Click(TObject* Sender);
+    void ListBox3Click(TObject* Sender);
+    void ListBox4Click(TObject* Sender);
+
 private:
     void layout();
 };
 
 extern TForm5* Form5;
+
+// The actuator list in which an actuator was picked last: 1 to 4 for ListBox1
+// to ListBox4, 0 before the first pick.
+extern int aktywnaLista;
+
+// The actuator filters set, in the order the engineer set them.
+extern FilterOrder kolejnoscFiltrow;
 
 }  // namespace duvo

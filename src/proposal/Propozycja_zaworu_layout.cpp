@@ -306,6 +306,17 @@ void TForm5::layout() {
     Button1->OnClick = bind(this, &TForm5::Button1Click);
     CheckBox1->OnClick = bind(this, &TForm5::CheckBox1Click);
     SpeedButton2->OnClick = bind(this, &TForm5::SpeedButton2Click);
+    ComboBox1->OnChange = bind(this, &TForm5::ComboBox1Change);
+    Button6->OnClick = bind(this, &TForm5::ComboBox1Change);
+    ComboBox2->OnChange = bind(this, &TForm5::ComboBox2Change);
+    Button8->OnClick = bind(this, &TForm5::ComboBox2Change);
+    ComboBox3->OnChange = bind(this, &TForm5::ComboBox3Change);
+    Button7->OnClick = bind(this, &TForm5::ComboBox3Change);
+    ListBox1->OnClick = bind(this, &TForm5::Button4Click);
+    Button4->OnClick = bind(this, &TForm5::Button4Click);
+    ListBox2->OnClick = bind(this, &TForm5::ListBox2Click);
+    ListBox3->OnClick = bind(this, &TForm5::ListBox3Click);
+    ListBox4->OnClick = bind(this, &TForm5::ListBox4Click);
 }
 
 }  // namespace duvo

@@ -53,28 +53,21 @@ void TForm5::Button2Click(TObject*) {
     }
     SpeedButton1->SetEnabled(false);
     CheckListBox1->Clear();
-    // The result lists of the actuator filters belong to the catalogue read before.
-    for (TListBox* list : {ListBox5, ListBox6, ListBox1, ListBox2, ListBox3, ListBox4}) {
-        list->Clear();
-    }
-    ListBox3->SetVisible(false);
-    ListBox4->SetVisible(false);
+    ListBox5->Clear();
+    ListBox6->Clear();
     ListBox6->SetVisible(true);
-    ListBox2->SetVisible(true);
     ListBox5->SetVisible(false);
-    ListBox1->SetVisible(false);
 
     readForLoad(zaworyPath(currentInstallFolder()), Zawory, "zaworów");
     fillValveLists(*this);
 
     readForLoad(silownikiPath(currentInstallFolder()), Silowniki, "siłowników");
+    // No filter of the catalogue read before stays set.
     setItems(ListBox1->Items(), actuatorNames(Silowniki));
     offerActuatorFilters(*this);
 
     ListBox5->SetVisible(true);
-    ListBox1->SetVisible(true);
     ListBox6->SetVisible(false);
-    ListBox2->SetVisible(false);
 }
 
 }  // namespace duvo

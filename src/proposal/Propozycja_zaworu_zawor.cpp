@@ -30,14 +30,6 @@ void TForm5::Button3Click(TObject*) {
     CoversShown covers(
         {LMDComboBox1, LMDComboBox2, LMDComboBox3, ComboBox13, ComboBox14, ComboBox15, ComboBox16});
     SpeedButton1->SetEnabled(true);
-    for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
-        list->SetVisible(false);
-    }
-    // The result lists belong to the actuators offered before.
-    for (TListBox* result : {ListBox2, ListBox3, ListBox4}) {
-        result->Clear();
-    }
-    CoversShown listCover({ListBox4});
     for (TComboBox* option : {ComboBox7, ComboBox8, ComboBox9}) {
         option->Clear();
     }
@@ -49,7 +41,6 @@ void TForm5::Button3Click(TObject*) {
         option->SetEnabled(true);
     }
     CheckListBox1->Clear();
-    ListBox1->SetVisible(true);
 
     PickedValve valve =
         pickedValve(Zawory, valvePicked(*this) ? ListBox5->Items()[ListBox5->ItemIndex()] : "");
@@ -66,10 +57,6 @@ void TForm5::Button1Click(TObject*) {
         setTabShown(*TabSheet1, true);
         PG1->SetVisible(true);
         PG1->SetActivePage(TabSheet1);
-        for (TListBox* result : {ListBox2, ListBox3, ListBox4}) {
-            result->Clear();
-            result->SetVisible(false);
-        }
         CoversShown covers({LMDComboBox1, LMDComboBox2, LMDComboBox3});
         for (TLabel* caption : {Label13, Label14, Label19}) {
             caption->SetEnabled(true);
@@ -80,7 +67,6 @@ void TForm5::Button1Click(TObject*) {
         }
         offerActuatorFilters(*this);
         ListBox1->SetItemIndex(-1);
-        ListBox1->SetVisible(true);
         for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3}) {
             filter->SetEnabled(true);
         }
@@ -104,6 +90,7 @@ void TForm5::Button1Click(TObject*) {
         for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3}) {
             filter->SetItemIndex(-1);
         }
+        kolejnoscFiltrow.clear();
     }
 }
 
@@ -121,10 +108,6 @@ void TForm5::SpeedButton2Click(TObject*) {
     offerActuatorFilters(*this);
     for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3}) {
         filter->SetItemIndex(0);
-    }
-    ListBox1->SetVisible(true);
-    for (TListBox* result : {ListBox2, ListBox3, ListBox4}) {
-        result->SetVisible(false);
     }
     CheckListBox1->Clear();
     SpeedButton2->SetEnabled(false);

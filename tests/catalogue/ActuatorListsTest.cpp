@@ -25,16 +25,6 @@ TEST(ActuatorLists, NamesEachActuatorInUseOnce) {
     EXPECT_TRUE(actuatorNames(SilownikiImage{}).empty());
 }
 
-TEST(ActuatorLists, ValuesOfAColumnOverSomeActuatorsEachOnceInTheOrderMet) {
-    SilownikiImage image = catalogue();
-    EXPECT_EQ(actuatorValues(image, {"S1", "S2"}, SilownikColumn::sterowanie), (Texts{"P", "3P", "Modbus"}));
-    EXPECT_EQ(actuatorValues(image, {"S2", "S1"}, SilownikColumn::sprzezenie), (Texts{"F2", "F1", "F3"}));
-    EXPECT_EQ(actuatorValues(image, {"S1"}, SilownikColumn::napiecie), (Texts{"24", "230", "400"}));
-    // A name no record in use bears adds nothing.
-    EXPECT_EQ(actuatorValues(image, {"S9", "Brak", "S2"}, SilownikColumn::napiecie), (Texts{"230"}));
-    EXPECT_TRUE(actuatorValues(image, {}, SilownikColumn::napiecie).empty());
-}
-
 TEST(ActuatorLists, APickedActuatorOffersEachOptionOnceAndEveryAdditionalParameter) {
     PickedActuator s1 = pickedActuator(catalogue(), "S1");
     EXPECT_EQ(s1.sterowanie, (Texts{"P", "3P", "Modbus"}));
