@@ -12,6 +12,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueOperations.h"
 #include "catalogue/SampleCatalogues.h"
+#include "catalogue/ValveLists.h"
 
 namespace {
 
@@ -102,6 +103,18 @@ void BM_DeleteValve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeleteValve)->Unit(benchmark::kMillisecond);
+
+// The proposal window's catalogue load as far as the valve catalogue goes:
+// the file read and every list its valve filters offer.
+void ProposalValveLists(benchmark::State& state) {
+    ValveFile file(300);
+    duvo::ZaworyImage image;
+    for (auto _ : state) {
+        duvo::readCatalogue(file.path(), image);
+        benchmark::DoNotOptimize(duvo::valveLists(image));
+    }
+}
+BENCHMARK(ProposalValveLists)->Unit(benchmark::kMillisecond);
 
 void InstallSampleCatalogues(benchmark::State& state) {
     std::string pattern = (fs::temp_directory_path() / "duvo-bench-XXXXXX").string();

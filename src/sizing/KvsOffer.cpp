@@ -57,9 +57,7 @@ void choose(Tab tab, const std::string& kvText, KvsOffer& out) {
 }  // namespace
 
 std::vector<std::string> catalogueKvsTexts(const ZaworyImage& image) {
-    DistinctTexts<ZaworColumn::kvs> texts;
-    forValvesInUse(image, [&](const ZaworRec& r) { addList(r, texts); });
-    return texts.take();
+    return distinctTexts<ZaworColumn::kvs>(image);
 }
 
 std::vector<std::string> diametersFor(const ZaworyImage& image, const std::string& kvsItem) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -161,5 +162,37 @@ private:
     CellKeyTable<bool> keys_;
     TextsOnce texts_;
 };
+
+// The texts of one column's lists over the records in use, each once, in
+// order of first appearance. A cell too wide for a key is known by its bytes.
+template <ZaworColumn column>
+std::vector<std::string> distinctTexts(const ZaworyImage& image) {
+    if constexpr (cellSpan(column).width <= sizeof(CellKey)) {
+        DistinctTexts<column> texts;
+        forValvesInUse(image, [&](const ZaworRec& r) {
+            anyListCell<column>(r, [&](const ZaworRow& row, CellKey key) {
+                texts.add(row, key);
+                return false;
+            });
+        });
+        return texts.take();
+    } else {
+        std::unordered_set<std::string_view> seen;
+        TextsOnce texts;
+        forValvesInUse(image, [&](const ZaworRec& r) {
+            for (const ZaworRow& row : r.rows) {
+                const char* cell = cellOf(row, column);
+                const std::string_view bytes(cell, strnlen(cell, cellSpan(column).width));
+                if (bytes.empty()) {
+                    break;
+                }
+                if (seen.insert(bytes).second) {
+                    texts.add(cellText(row, column));
+                }
+            }
+        });
+        return texts.take();
+    }
+}
 
 }  // namespace duvo
