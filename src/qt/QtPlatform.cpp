@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <QWindow>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/InstallFolder.h"
 #include "qt/ClassicStyle.h"
@@ -31,6 +32,7 @@
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
+#include "ui/Application.h"
 #include "ui/Form.h"
 
 namespace duvo {
@@ -297,11 +299,18 @@ void QtPlatform::sleep(int ms) {
 }
 
 void QtPlatform::showHelp(const std::string& file, int, long) {
-    openUrl_(QUrl::fromLocalFile(toQString(helpPage(helpFolder(installFolder_), file).string())));
+    std::filesystem::path page = helpPage(helpFolder(installFolder_), file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec) ||
+        !openUrl_(QUrl::fromLocalFile(toQString(page.string())))) {
+        cannotOpen("Nie można otworzyć pliku pomocy \"" + page.string() + "\".");
+    }
 }
 
 void QtPlatform::openUrl(const std::string& url) {
-    openUrl_(QUrl::fromUserInput(toQString(url)));
+    if (!openUrl_(QUrl::fromUserInput(toQString(url)))) {
+        cannotOpen("Nie można otworzyć strony \"" + url + "\".");
+    }
 }
 
 void QtPlatform::openMail(const std::string& link) {
@@ -309,7 +318,13 @@ void QtPlatform::openMail(const std::string& link) {
     if (!target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
         target.prepend(QStringLiteral("mailto:"));
     }
-    openUrl_(QUrl(target));
+    if (!openUrl_(QUrl(target))) {
+        cannotOpen("Nie można otworzyć adresu \"" + toStd(target) + "\".");
+    }
+}
+
+void QtPlatform::cannotOpen(const std::string& text) {
+    messageBox(Application ? Application->Title() : std::string(), text, MsgButtons::Ok, MsgIcon::None);
 }
 
 bool QtPlatform::acquireInstanceLock(const std::string& name) {

@@ -31,7 +31,8 @@ public:
     QtFront& front() { return *front_; }
     // The printer the print dialog sets up (tests print to a file).
     QPrinter& printer();
-    // Opens a web page, a mail link or a help page: the desktop's handler by default.
+    // Opens a web page, a mail link or a help page: the desktop's handler by
+    // default. When it answers false, a message names what could not be opened.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
     void formCreated(TForm& form) override;
@@ -74,6 +75,8 @@ private:
     };
     // Holds timers and input while the thread may not handle them.
     void holdEvents(bool hold);
+    // A plain message that a page or an address could not be opened.
+    void cannotOpen(const std::string& text);
 
     std::filesystem::path installFolder_;
     std::unique_ptr<QtFront> front_;

@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "QtFixture.h"
@@ -104,6 +107,9 @@ TEST_F(Services, TimersTickBetweenEventsAndASleepHoldsThem) {
 }
 
 TEST_F(Services, HelpWebPagesAndMailGoToTheDesktop) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
     std::vector<QUrl> opened;
     platform.setUrlOpener([&](const QUrl& url) {
         opened.push_back(url);
@@ -113,10 +119,57 @@ TEST_F(Services, HelpWebPagesAndMailGoToTheDesktop) {
     platform.openUrl("www.example.com");
     platform.openMail("biuro@example.com");
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(
-                             QString::fromStdString((helpFolder(folder.path()) / "DUVO2010.html").string())));
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(page.string())));
     EXPECT_EQ(opened[1].host(), "www.example.com");
     EXPECT_EQ(opened[2].toString(), "mailto:biuro@example.com");
+}
+
+TEST_F(Services, WhatCannotBeOpenedIsNamedInAMessage) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    struct Case {
+        const char* name;
+        bool pageThere;
+        std::function<void(QtPlatform&)> request;
+        std::string text;
+        int launches;
+    };
+    const Case cases[] = {
+        {"help", true, [](QtPlatform& p) { p.showHelp("DUVO2010.HLP", 3, 0); },
+         "Nie można otworzyć pliku pomocy \"" + page.string() + "\".", 1},
+        {"help page missing", false, [](QtPlatform& p) { p.showHelp("DUVO2010.HLP", 3, 0); },
+         "Nie można otworzyć pliku pomocy \"" + page.string() + "\".", 0},
+        {"web page", true, [](QtPlatform& p) { p.openUrl("http://www.producent.example"); },
+         "Nie można otworzyć strony \"http://www.producent.example\".", 1},
+        {"mail", true, [](QtPlatform& p) { p.openMail("biuro@producent.example"); },
+         "Nie można otworzyć adresu \"mailto:biuro@producent.example\".", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(page.parent_path());
+        if (c.pageThere) {
+            std::filesystem::create_directories(page.parent_path());
+            std::ofstream(page) << "<html></html>";
+        }
+        // A desktop without a launcher: nothing takes the request.
+        int launches = 0;
+        platform.setUrlOpener([&](const QUrl&) {
+            ++launches;
+            return false;
+        });
+        QString title;
+        QString text;
+        whenModal([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            box->buttons().front()->click();
+        });
+        c.request(platform);
+        EXPECT_EQ(launches, c.launches);
+        EXPECT_EQ(title, "DUVO 2010");
+        EXPECT_EQ(text, QString::fromStdString(c.text));
+    }
 }
 
 TEST_F(Services, ARenderedFormHasItsClientSizeAndShowsItsControls) {
