@@ -1,7 +1,7 @@
 #pragma once
 // The platform for people: real windows through the generic front, Qt's
-// message boxes, file and print dialogs, timers, the desktop's browser for
-// help, web pages and mail, a file lock for the single instance, and the
+// message boxes, file and print dialogs, timers, the desktop's launcher
+// (xdg-open) for help, web pages and mail, a file lock for the single instance, and the
 // printer. Construct it after the QApplication and before the TApplication.
 
 #include <QPointer>
@@ -31,8 +31,9 @@ public:
     QtFront& front() { return *front_; }
     // The printer the print dialog sets up (tests print to a file).
     QPrinter& printer();
-    // Opens a web page, a mail link or a help page: the desktop's handler by
-    // default. When it answers false, a message names what could not be opened.
+    // Opens web pages, mail links and help pages instead of the desktop's
+    // launcher. When it answers false, a message names what could not be
+    // opened, as when the launcher fails.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
     void formCreated(TForm& form) override;
@@ -75,6 +76,8 @@ private:
     };
     // Holds timers and input while the thread may not handle them.
     void holdEvents(bool hold);
+    // Opens a page or an address; the failure text names it.
+    void open(const QUrl& target, const std::string& failure);
     // A plain message that a page or an address could not be opened.
     void cannotOpen(const std::string& text);
 
@@ -88,6 +91,8 @@ private:
     bool held_ = false;
     bool quitting_ = false;
     std::function<bool(const QUrl&)> openUrl_;
+    // Parent of the launcher processes that still run.
+    std::unique_ptr<QObject> launches_;
 };
 
 }  // namespace duvo

@@ -6,13 +6,17 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
+#include "support/CatalogueFixtures.h"
 
 namespace duvo::test {
 namespace {
@@ -169,6 +173,78 @@ TEST_F(Services, WhatCannotBeOpenedIsNamedInAMessage) {
         EXPECT_EQ(launches, c.launches);
         EXPECT_EQ(title, "DUVO 2010");
         EXPECT_EQ(text, QString::fromStdString(c.text));
+    }
+}
+
+// The desktop's launcher as a script alone on the search path: it notes what
+// it was asked to open and ends with the given status.
+class FakeLauncher {
+public:
+    FakeLauncher(const std::filesystem::path& folder, std::optional<int> status) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        if (status) {
+            std::filesystem::path script = folder / "xdg-open";
+            std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted().string() << "'\nexit "
+                                  << *status << "\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~FakeLauncher() { setenv("PATH", savedPath_.c_str(), 1); }
+
+    std::filesystem::path noted() const { return folder_ / "opened.txt"; }
+
+private:
+    std::filesystem::path folder_;
+    std::string savedPath_;
+};
+
+TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
+    const QString failure =
+        QString::fromStdString("Nie można otworzyć pliku pomocy \"" + page.string() + "\".");
+    struct Case {
+        const char* name;
+        std::optional<int> status;
+        bool launched;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the launcher opens it", 0, true, false},
+        {"no application for the page", 3, true, true},
+        {"no launcher", std::nullopt, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLauncher launcher(folder.path() / ("bin" + std::to_string(n++)), c.status);
+        // Every box that comes up is read and closed.
+        QStringList texts;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->buttons().front()->click();
+            }
+        });
+        closer.start(10);
+        platform.showHelp("DUVO2010.HLP", 3, 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (texts.isEmpty() && waited.elapsed() < (c.told ? 5000 : 500)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_EQ(std::filesystem::exists(launcher.noted()), c.launched);
+        if (c.launched) {
+            EXPECT_EQ(test::readFileBytes(launcher.noted()),
+                      QUrl::fromLocalFile(QString::fromStdString(page.string()))
+                          .toString(QUrl::FullyEncoded)
+                          .toStdString());
+        }
+        EXPECT_EQ(texts, c.told ? QStringList{failure} : QStringList{});
     }
 }
 
