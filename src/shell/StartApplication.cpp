@@ -6,7 +6,7 @@
 #include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
 #include "shell/FirstStart.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "shell/Wyswietlenie.h"
 #include "ui/Errors.h"
 #include "ui/Help.h"

@@ -6,27 +6,25 @@
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
 #include "common/NumberText.h"
+#include "parameter_check/Kontrola.h"
 #include "sizing/FlowCoefficient.h"
 #include "sizing/FlowVerdicts.h"
 #include "sizing/InputReading.h"
-#include "parameter_check/Kontrola.h"
 #include "sizing/KvsOffer.h"
 #include "sizing/NoiseEstimate.h"
 #include "sizing/SkokZaworu.h"
-#include "sizing_form/StateResults.h"
 #include "sizing/ValveKvsRecords.h"
 #include "sizing/WaterProperties.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
+#include "sizing_form/StateResults.h"
 #include "ui/Application.h"
 #include "ui/Errors.h"
 
 namespace duvo {
 
 namespace {
-
-constexpr std::array<State, 3> kStates = {State::Nominal, State::Minimal, State::Maximal};
 
 class CalculationRun {
 public:

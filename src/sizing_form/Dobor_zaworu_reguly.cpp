@@ -16,8 +16,6 @@ namespace duvo {
 
 namespace {
 
-constexpr std::array<State, 3> kStates = {State::Nominal, State::Minimal, State::Maximal};
-
 TColor inputColor(bool open) {
     return open ? clWindow : cl3DLight;
 }

@@ -16,6 +16,22 @@ std::vector<HeadlessPlatform::Message> HeadlessPlatform::errors() const {
     return out;
 }
 
+std::vector<std::string> HeadlessPlatform::messageTexts() const {
+    std::vector<std::string> out;
+    for (const Message& m : messages_) {
+        out.push_back(m.text);
+    }
+    return out;
+}
+
+std::vector<std::string> HeadlessPlatform::errorTexts() const {
+    std::vector<std::string> out;
+    for (const Message& m : errors()) {
+        out.push_back(m.text);
+    }
+    return out;
+}
+
 MsgResult HeadlessPlatform::messageBox(const std::string& caption, const std::string& text,
                                        MsgButtons buttons, MsgIcon icon) {
     messages_.push_back({caption, text, buttons, icon, false});

@@ -74,6 +74,9 @@ public:
     // Message boxes.
     const std::vector<Message>& messages() const { return messages_; }
     std::vector<Message> errors() const;
+    // The texts of every message box, and of the error boxes alone, in the order shown.
+    std::vector<std::string> messageTexts() const;
+    std::vector<std::string> errorTexts() const;
     void clearMessages() { messages_.clear(); }
     void queueAnswer(MsgResult answer) { answers_.push_back(answer); }
 

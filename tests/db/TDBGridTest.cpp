@@ -199,7 +199,7 @@ TEST_F(ValveTypeGrid, ANonNumberIsReportedAndStaysInTheEditorWithNothingElseLost
     grid->pressKey(VK_TAB);
     grid->typeText("abc");
     grid->pressKey(VK_DOWN);
-    EXPECT_EQ(errorTexts(), (Texts{"'abc' is not a valid floating point value."}));
+    EXPECT_EQ(platform.errorTexts(), (Texts{"'abc' is not a valid floating point value."}));
     EXPECT_EQ(grid->Row(), 0);
     EXPECT_TRUE(grid->EditorMode());
     EXPECT_EQ(grid->CellText(2, 0), "abc");
@@ -207,7 +207,7 @@ TEST_F(ValveTypeGrid, ANonNumberIsReportedAndStaysInTheEditorWithNothingElseLost
     EXPECT_EQ(table->FieldByName("Wsp. Fl")->AsString(), "0,8");
 
     form8->Zamknij->focusByUser();
-    EXPECT_EQ(errorTexts().size(), 2u) << "leaving the grid tries again";
+    EXPECT_EQ(platform.errorTexts().size(), 2u) << "leaving the grid tries again";
     EXPECT_EQ(grid->CellText(2, 0), "abc");
 
     grid->focusByUser();
@@ -216,7 +216,7 @@ TEST_F(ValveTypeGrid, ANonNumberIsReportedAndStaysInTheEditorWithNothingElseLost
     }
     grid->typeText("0,5");
     grid->pressKey(VK_DOWN);
-    EXPECT_EQ(errorTexts().size(), 2u);
+    EXPECT_EQ(platform.errorTexts().size(), 2u);
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(storedColumn("Typ zaworu.DB", "Wsp. Fl")[0], "0,8");
     EXPECT_EQ(storedColumn("Typ zaworu.DB", "Wsp. Fd")[0], "0,5");
@@ -228,8 +228,9 @@ TEST_F(ValveTypeGrid, ARefusedPostIsReportedAndTheNewRowStaysToBeCompleted) {
     grid->pressKey(VK_RIGHT);
     grid->typeText("0,5");
     grid->pressKey(VK_DOWN);
-    ASSERT_EQ(errorTexts().size(), 1u);
-    EXPECT_EQ(errorTexts()[0], "Cannot post the record: NOT NULL constraint failed: Typ zaworu.Typ zaworu.");
+    ASSERT_EQ(platform.errorTexts().size(), 1u);
+    EXPECT_EQ(platform.errorTexts()[0],
+              "Cannot post the record: NOT NULL constraint failed: Typ zaworu.Typ zaworu.");
     EXPECT_EQ(table->State(), dsInsert);
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(grid->CellText(1, 3), "0,5");
@@ -244,7 +245,7 @@ TEST_F(ValveTypeGrid, ARefusedPostIsReportedAndTheNewRowStaysToBeCompleted) {
     EXPECT_EQ(storedColumn("Typ zaworu.DB", "Typ zaworu"),
               (Texts{"Grzybowy", "Kulowy", "Przepustnica", "Kątowy"}));
     EXPECT_EQ(storedColumn("Typ zaworu.DB", "Wsp. Fl"), (Texts{"0,9", "0,74", "0,62", "0,5"}));
-    EXPECT_EQ(errorTexts().size(), 1u);
+    EXPECT_EQ(platform.errorTexts().size(), 1u);
 }
 
 TEST_F(ValveTypeGrid, CtrlDeleteAsksAndDeletesTheCurrentRowOnlyAfterOk) {

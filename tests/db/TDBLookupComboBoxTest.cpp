@@ -99,7 +99,7 @@ TEST_F(LiquidList, AChoiceWhoseMoveIsRefusedIsReportedAndChangesNothing) {
     liquids.FieldByName("Gestosc")->setAsString("999");
 
     form4->DB111->pick(1);
-    ASSERT_EQ(errorTexts(), (Texts{"Cannot post the record: row locked."}));
+    ASSERT_EQ(platform.errorTexts(), (Texts{"Cannot post the record: row locked."}));
     EXPECT_TRUE(takeLog().empty());
     EXPECT_EQ(form4->DB111->Text(), "Woda");
     EXPECT_EQ(liquids.RecNo(), 1);

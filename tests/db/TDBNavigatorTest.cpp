@@ -135,7 +135,7 @@ TEST_F(LiquidsNavigator, ARefusedPostIsReportedAndTheEditStays) {
     click(nbEdit);
     table->FieldByName("Gestosc")->setAsString("999");
     click(nbPost);
-    EXPECT_EQ(errorTexts(), (Texts{"Cannot post the record: row locked."}));
+    EXPECT_EQ(platform.errorTexts(), (Texts{"Cannot post the record: row locked."}));
     EXPECT_EQ(table->State(), dsEdit);
     EXPECT_EQ(form6->DBGrid1->CellText(2, 0), "999");
     EXPECT_EQ(enabledButtons(), "0011110111");

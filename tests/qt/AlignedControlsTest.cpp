@@ -16,7 +16,7 @@
 #include "qt/QtPlatform.h"
 #include "shell/Czolowka.h"
 #include "shell/FirstStart.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"

@@ -13,7 +13,7 @@
 #include "qt/ControlBinding.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "StartedProgram.h"
 #include "proposal/Propozycja_zaworu.h"
 #include "shell/Czolowka.h"
 #include "shell/Haslo.h"
 #include "shell/Ustawienia.h"
+#include "support/StartedProgram.h"
 #include "ui/Keys.h"
 
 namespace duvo {
@@ -72,7 +72,7 @@ TEST_F(Login, AdmitsExactlyTheTwoAccountsWithTheirPasswords) {
             EXPECT_EQ(restricted(), a.asUser);
             EXPECT_EQ(unrestricted(), !a.asUser);
         } else {
-            EXPECT_EQ(messageTexts(), std::vector<std::string>{"Błędnie podano hasło"});
+            EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Błędnie podano hasło"});
             EXPECT_EQ(platform.messages()[0].caption, "DUVO 2010");
             EXPECT_TRUE(Form3->Visible());
             EXPECT_EQ(Form3->Haslo->Text(), a.password);  // kept for another try
@@ -101,17 +101,17 @@ TEST_F(Login, WchodzeIsEnabledExactlyWhileThereIsAPasswordButEnterStillTries) {
     EXPECT_FALSE(Form3->BitBtn1->Enabled());
 
     Form3->Haslo->typeKey(kCharEnter);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Błędnie podano hasło"});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Błędnie podano hasło"});
     EXPECT_FALSE(loggedIn());
 }
 
 TEST_F(Login, AnyNumberOfFailedAttemptsThenASuccess) {
     logIn(0, "zle");
     logIn(1, "");  // the refused password stays in the box
-    EXPECT_EQ(messageTexts(), std::vector<std::string>(2, "Błędnie podano hasło"));
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>(2, "Błędnie podano hasło"));
     Form3->Haslo->selectByUser(0, 3);
     logIn(0, "@mivako");
-    EXPECT_EQ(messageTexts().size(), 2u);
+    EXPECT_EQ(platform.messageTexts().size(), 2u);
     EXPECT_TRUE(loggedIn());
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "StartedProgram.h"
 #include "catalogue_windows/Silownik.h"
 #include "catalogue_windows/Zawor.h"
 #include "converters/Cisnienie.h"
@@ -12,6 +11,8 @@
 #include "converters/Przeplyw.h"
 #include "converters/Temperatura.h"
 #include "proposal/Propozycja_zaworu.h"
+#include "reference_tables/Vorlan6u.h"
+#include "reference_tables/Vorlan8u.h"
 #include "shell/About.h"
 #include "shell/Czolowka.h"
 #include "shell/Haslo.h"
@@ -19,8 +20,7 @@
 #include "shell/Kontakt.h"
 #include "shell/Ustawienia.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "reference_tables/Vorlan6u.h"
-#include "reference_tables/Vorlan8u.h"
+#include "support/StartedProgram.h"
 #include "ui/Keys.h"
 
 namespace duvo {

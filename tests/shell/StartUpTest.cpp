@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "StartedProgram.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueOperations.h"
+#include "catalogue_windows/Zawor.h"
 #include "common/EmbeddedData.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
@@ -23,11 +23,13 @@
 #include "shell/FirstStart.h"
 #include "shell/Haslo.h"
 #include "shell/Ustawienia.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "shell/Wyswietlenie.h"
+#include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/StartedProgram.h"
 #include "ui/Help.h"
 #include "ui/Image.h"
 #include "ui/Menu.h"
@@ -87,6 +89,32 @@ TEST_F(StartUp, CreatesEveryWindowInItsOrderHiddenWithTheLastInstancesInTheGloba
     EXPECT_EQ(Form3->ActiveControl(), Form3->Haslo);
     EXPECT_FALSE(Form3->BitBtn1->Enabled());
     EXPECT_EQ(Form3->Uzytkownik->Text(), "Admin");
+}
+
+TEST_F(StartUp, TheRegistryNamesEveryCreatedWindowAndResetsItsGlobal) {
+    std::vector<std::string> registered;
+    for (const WindowEntry& w : windowRegistry()) {
+        registered.push_back(w.global);
+    }
+    EXPECT_EQ(registered, kCreationOrder);
+
+    startAsAdmin();
+    for (const WindowEntry& w : windowRegistry()) {
+        ASSERT_NE(w.instance(), nullptr) << w.global;
+        EXPECT_EQ(w.instance()->Name(), w.global);
+    }
+    EXPECT_EQ(&window("Form4"), Form4);
+    EXPECT_EQ(&open("Form15"), Form15);
+    EXPECT_TRUE(Form15->Visible());
+
+    Zmienne.Kv = 7;
+    Nadcisnienie = 1;
+    forgetWindows();
+    for (const WindowEntry& w : windowRegistry()) {
+        EXPECT_EQ(w.instance(), nullptr) << w.global;
+    }
+    EXPECT_EQ(Zmienne.Kv, ZmienneObliczen{}.Kv);
+    EXPECT_EQ(Nadcisnienie, 0);
 }
 
 TEST_F(StartUp, EveryPictureTheShellShowsIsCompiledIn) {

@@ -24,8 +24,6 @@ protected:
     }
 };
 
-constexpr State kStates[] = {State::Nominal, State::Minimal, State::Maximal};
-
 TEST_F(CalculationRun, WithNoStateTickedTheWaterTabEmptiesItsVerdicts) {
     TForm4& f = *Form4;
     for (TMemo* m : {f.E13, f.E14, f.E15, f.E16}) {

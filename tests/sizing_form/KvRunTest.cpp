@@ -151,7 +151,7 @@ TEST_F(KvRun, ADiameterErrorEmptiesTheStateAndStopsTheKindChoice) {
         enter(c.tab, c.state, "500", "300", expander ? "250" : "20");
         liquid(c.state, "2,33", "998,44", "1,0027", "22120");
         calculate(c.tab);
-        EXPECT_EQ(messageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{c.message});
         StateControls s = state(c.tab, c.state);
         EXPECT_EQ(s.kv->Text(), "");
         EXPECT_FALSE(s.kvs->Enabled());
@@ -194,7 +194,7 @@ TEST_F(KvRun, ARunawayNonTurbulentIterationEndsTheRun) {
         liquid(s, "1", "900", "50000", "3000");
     }
     calculate(Tab::OtherLiquids);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Niepoprawna wartosc danych"});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Niepoprawna wartosc danych"});
     // This tab keeps showing the turbulent Kv of the failing state.
     EXPECT_EQ(f.Edit88->Text(), "3,354");
     EXPECT_TRUE(f.ComboBox9->Visible());
@@ -206,7 +206,7 @@ TEST_F(KvRun, ARunawayNonTurbulentIterationEndsTheRun) {
     diameters(Tab::Water, "1", "1", "1");
     enter(Tab::Water, State::Nominal, "500", "300", "0,1");
     calculate(Tab::Water);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Niepoprawna wartość danych"});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Niepoprawna wartość danych"});
     EXPECT_EQ(f.Edit12->Text(), "");
 }
 
@@ -219,7 +219,7 @@ TEST_F(KvRun, APipingPassThatFormsNoRatioKeepsTheLastKv) {
     calculate(Tab::OtherLiquids);
     EXPECT_EQ(Form4->Edit88->Text(), "10000");
     // No diameter message; only no catalogue valve is that large.
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Brak zaworu odpowiadającego wartości Kv"});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Brak zaworu odpowiadającego wartości Kv"});
 }
 
 TEST_F(KvRun, AWaterTemperatureBelowTheVapourFormulaEndsTheRunQuietly) {
@@ -230,7 +230,7 @@ TEST_F(KvRun, AWaterTemperatureBelowTheVapourFormulaEndsTheRunQuietly) {
     enter(Tab::Water, State::Nominal, "500", "300", "20", "36");
     f.CB4->SetItemIndex(0);
     calculate(Tab::Water);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Niepoprawna wartość danych"});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{"Niepoprawna wartość danych"});
     EXPECT_TRUE(reports.texts.empty());
     EXPECT_EQ(f.Edit11->Text(), "22120");
     EXPECT_EQ(f.Edit12->Text(), "");

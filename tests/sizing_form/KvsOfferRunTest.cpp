@@ -75,7 +75,7 @@ TEST_F(KvsOfferRun, PreselectsTheFirstKvsAboveKvOnBothTabs) {
             EXPECT_TRUE(c.kvs->Enabled());
             EXPECT_FALSE(c.kvsCover->Visible());
         }
-        EXPECT_EQ(messageTexts(), Texts{"Brak zaworu odpowiadającego wartości Kv"});
+        EXPECT_EQ(platform.messageTexts(), Texts{"Brak zaworu odpowiadającego wartości Kv"});
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(KvsOfferRun, OffersOnlyKvsLessThan100AboveKv) {
     calculate(Tab::OtherLiquids);
     EXPECT_EQ(Form4->KVS1->Text(), "160");
     EXPECT_EQ(Form4->KVSMIN1->ItemIndex(), -1);
-    EXPECT_EQ(messageTexts(), Texts{"Brak zaworu odpowiadającego wartości Kv"});
+    EXPECT_EQ(platform.messageTexts(), Texts{"Brak zaworu odpowiadającego wartości Kv"});
 
     // Only a computed state can miss its valve.
     platform.clearMessages();
@@ -162,7 +162,7 @@ TEST_F(KvsOfferRun, ACatalogueKvsThatIsNotANumberEndsTheRun) {
     stateWithFlow(Tab::Water, State::Nominal, "0,5");
     stateWithFlow(Tab::Water, State::Minimal, "0,5");
     calculate(Tab::Water);
-    EXPECT_EQ(messageTexts(), Texts{"Niepoprawna wartość danych"});
+    EXPECT_EQ(platform.messageTexts(), Texts{"Niepoprawna wartość danych"});
     EXPECT_EQ(Form4->Edit12->Text(), "5");
     EXPECT_TRUE(Form4->ComboBox5->Visible());
     EXPECT_TRUE(Form4->ComboBox3->Visible());

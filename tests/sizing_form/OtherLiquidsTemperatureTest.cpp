@@ -64,7 +64,8 @@ TEST_F(OtherLiquidsTemperature, TheCheckOnlyDisablesOBLICZ) {
         for (TLabel* l : {f.Label89, f.Label164}) {
             EXPECT_EQ(l->Font().Color, r.outside ? clRed : clBlack) << l->Name();
         }
-        EXPECT_EQ(messageTexts(), std::vector<std::string>(r.messages, "Nie poprawna wartość temperatury"));
+        EXPECT_EQ(platform.messageTexts(),
+                  std::vector<std::string>(r.messages, "Nie poprawna wartość temperatury"));
         EXPECT_TRUE(f.Zapisz1->Enabled());
     }
 }

@@ -73,7 +73,7 @@ TEST_F(Picks, AKvsBelowKvLeavesTheCharacteristic) {
     c.kvs->pick(indexOf(c.kvs, "1,6"));
     EXPECT_EQ(c.travel->Text(), "---");
     EXPECT_EQ(c.travelLabel->Color(), clRed);
-    EXPECT_EQ(messageTexts(), Texts{"Punkt pracy poza obszarem charakterystyki"});
+    EXPECT_EQ(platform.messageTexts(), Texts{"Punkt pracy poza obszarem charakterystyki"});
     EXPECT_FALSE(Form4->ComboBox2->Enabled());
     EXPECT_TRUE(Form4->Button1->Enabled());
 }
@@ -138,7 +138,7 @@ TEST_F(Picks, ATypedMaximalDiameterThatIsNotANumberIsReported) {
     calculate(Tab::OtherLiquids);
     Form4->SREDMAX11->selectByUser(0, 3);
     Form4->SREDMAX11->pasteText("DN");
-    EXPECT_EQ(errorTexts(), Texts{"'DN' is not a valid floating point value."});
+    EXPECT_EQ(platform.errorTexts(), Texts{"'DN' is not a valid floating point value."});
     EXPECT_EQ(Form4->Edit37->Text(), "0,08");
 }
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/NumberText.h"
-#include "shell/Czolowka.h"
-#include "shell/StartedProgram.h"
 #include "parameter_check/Kontrola.h"
+#include "shell/Czolowka.h"
 #include "sizing_form/Dobor_zaworu.h"
+#include "support/StartedProgram.h"
 
 namespace duvo {
 namespace {

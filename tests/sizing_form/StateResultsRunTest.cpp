@@ -150,12 +150,12 @@ TEST_F(StateResultsRun, FlashingFlowHasNoNoiseLevelAndTheRunGoesOn) {
     EXPECT_EQ(f.Edit7->Text(), "");
     EXPECT_EQ(f.Edit24->Text(), "54,21");
     EXPECT_TRUE(reports.texts.empty());
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{});
 
     // Without the wall thickness p1 = pv does not stop the run either.
     f.LMDCheckBox2->SetChecked(false);
     calculate(Tab::OtherLiquids);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(platform.messageTexts(), std::vector<std::string>{});
 }
 
 TEST_F(StateResultsRun, AWallThicknessOfZeroEndsTheRun) {
@@ -167,7 +167,7 @@ TEST_F(StateResultsRun, AWallThicknessOfZeroEndsTheRun) {
     enter(Tab::OtherLiquids, State::Nominal, "500", "300", "20");
     liquid(State::Nominal, "2,34", "998,2", "1", "22120");
     calculate(Tab::OtherLiquids);
-    std::vector<std::string> shown = messageTexts();
+    std::vector<std::string> shown = platform.messageTexts();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "Niepoprawna wartosc danych");
     EXPECT_EQ(f.Edit8->Text(), "");

@@ -238,14 +238,14 @@ TEST_F(WaterInputRules, ATemperatureThatIsNotANumberIsReportedOnEveryRun) {
     TForm4& f = *Form4;
     nominalReady();
     retype(f.Edit6, "5-");
-    ASSERT_EQ(messageTexts(), std::vector<std::string>{"Nie poprawna wartość temperatury"});
+    ASSERT_EQ(platform.messageTexts(), std::vector<std::string>{"Nie poprawna wartość temperatury"});
     EXPECT_TRUE(calculationBlocked());
     EXPECT_TRUE(rangeMarkedRed());
 
     f.Edit19->SetText(",,");
-    EXPECT_EQ(messageTexts().size(), 3u);  // both fields on this run
+    EXPECT_EQ(platform.messageTexts().size(), 3u);  // both fields on this run
     f.Edit3->typeText("0");
-    EXPECT_EQ(messageTexts().size(), 5u);
+    EXPECT_EQ(platform.messageTexts().size(), 5u);
     EXPECT_TRUE(platform.errors().empty());
 }
 
@@ -258,13 +258,13 @@ TEST_F(WaterInputRules, ANominalP1ThatIsNotANumberStopsTheWatcher) {
     // The boxes open before the conversion fails; nothing after it runs.
     EXPECT_TRUE(f.TCB2->Enabled());
     EXPECT_TRUE(f.TCB3->Enabled());
-    EXPECT_EQ(errorTexts(), std::vector<std::string>{"',' is not a valid floating point value."});
+    EXPECT_EQ(platform.errorTexts(), std::vector<std::string>{"',' is not a valid floating point value."});
     EXPECT_FALSE(f.Label156->Visible());
     EXPECT_EQ(TempMaxWody, 0.0f);
 
     // A state box that runs the watcher stops at it: the column is open.
     f.TCB2->toggle();
-    EXPECT_EQ(errorTexts().size(), 2u);
+    EXPECT_EQ(platform.errorTexts().size(), 2u);
     EXPECT_TRUE(f.Edit14->Enabled());
     EXPECT_FALSE(f.BitBtn2->Visible());
 }

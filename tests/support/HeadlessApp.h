@@ -13,15 +13,6 @@ class HeadlessApp : public ::testing::Test {
 protected:
     HeadlessPlatform platform;
     TApplication app{platform};
-
-    // The texts of the error boxes shown so far.
-    std::vector<std::string> errorTexts() const {
-        std::vector<std::string> out;
-        for (const auto& m : platform.errors()) {
-            out.push_back(m.text);
-        }
-        return out;
-    }
 };
 
 }  // namespace duvo::test

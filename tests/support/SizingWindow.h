@@ -2,8 +2,9 @@
 // The sizing window in a headless application whose main window (the login
 // window of the program) is an empty stand-in, installed in a temporary folder
 // whose valve catalogue offers one Kvs within 100 m3/h above any Kv up to 900,
-// with the working quantities and the gauge flag back at their start values,
-// and helpers that fill a state from code as the input rules would leave it.
+// with the working quantities and the gauge flag back at their start values
+// (the window registry's reset), and helpers that fill a state from code as
+// the input rules would leave it.
 
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
@@ -26,8 +27,6 @@ protected:
     // Window globals left by an earlier test point at nothing.
     void SetUp() override {
         forgetWindows();
-        Zmienne = ZmienneObliczen{};
-        Nadcisnienie = 0;
         setCurrentInstallFolder(install.path());
         std::filesystem::create_directories(includeFolder(install.path()));
         catalogue({{"Uniwersalny",
@@ -95,14 +94,6 @@ protected:
     }
 
     void calculate(Tab t) { (t == Tab::Water ? Form4->BitBtn1 : Form4->BitBtn3)->Click(); }
-
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> out;
-        for (const auto& m : platform.messages()) {
-            out.push_back(m.text);
-        }
-        return out;
-    }
 };
 
 }  // namespace duvo::test

@@ -101,7 +101,7 @@ TEST_F(Modal, AModalShowingFromAPersonsActionReturnsIntoThatHandler) {
     ok->SetDefault(true);
     add->clickByUser();
     EXPECT_EQ(handed, "DN50");
-    EXPECT_TRUE(errorTexts().empty());
+    EXPECT_TRUE(platform.errorTexts().empty());
 }
 
 TEST_F(Modal, TheWindowUnderADialogIsActivatedAgainWhenItCloses) {
@@ -138,7 +138,7 @@ TEST_F(Modal, AWindowWithoutAScriptOrAScriptThatLeavesItOpenFailsTheTest) {
     open->SetBounds(300, 0, 75, 25);
     open->OnClick = [&](TObject*) { dialog->ShowModal(); };
     EXPECT_THROW(open->clickByUser(), HarnessError) << "never hidden in the error box";
-    EXPECT_TRUE(errorTexts().empty());
+    EXPECT_TRUE(platform.errorTexts().empty());
 }
 
 TEST_F(Modal, AFailureInsideTheModalWindowIsShownAndTheWindowStaysUsable) {
@@ -150,7 +150,7 @@ TEST_F(Modal, AFailureInsideTheModalWindowIsShownAndTheWindowStaysUsable) {
         f.closeByUser();
     });
     dialog->ShowModal();
-    EXPECT_EQ(errorTexts().size(), 1u);
+    EXPECT_EQ(platform.errorTexts().size(), 1u);
     EXPECT_EQ(closes, (std::vector<std::string>{"8"}));
 }
 

@@ -230,7 +230,8 @@ TEST_F(SampleWindow, ANonNumberIsAnsweredByTheErrorBoxAndTheWindowStaysUsable) {
     SampleForm->Edit1->typeText("1,2,3");
     SampleForm->Edit2->typeText("1");
     SampleForm->BitBtn1->clickByUser();
-    EXPECT_EQ(errorTexts(), (std::vector<std::string>{"'1,2,3' is not a valid floating point value."}));
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"'1,2,3' is not a valid floating point value."}));
     EXPECT_EQ(platform.errors()[0].caption, "DUVO 2010");
     SampleForm->Edit1->selectByUser(0, 5);
     SampleForm->Edit1->typeText("0");

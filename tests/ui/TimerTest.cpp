@@ -79,7 +79,7 @@ TEST_F(Timers, ATickThatFailsShowsTheErrorAndTheTimerGoesOn) {
     };
     platform.advance(2400);
     EXPECT_EQ(ticks.size(), 2u);
-    EXPECT_EQ(errorTexts(),
+    EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Floating point overflow.", "Floating point overflow."}));
 }
 

@@ -180,8 +180,8 @@ TEST_F(UserActions, AFailureOfAPersonsActionGoesToTheErrorBoxAndTheNextActionWor
     button->clickByUser();
     button->clickByUser();
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(errorTexts(), (std::vector<std::string>{"Floating point division by zero.",
-                                                      "Floating point division by zero."}));
+    EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Floating point division by zero.",
+                                                               "Floating point division by zero."}));
     edit->typeText("7");
     EXPECT_EQ(edit->Text(), "7");
 }
@@ -197,8 +197,8 @@ TEST_F(UserActions, ErrorBoxEndsTheSentenceAfterALetterOrDigitOnly) {
                    Case{"Zła wartość", "Zła wartość."}}) {
         platform.clearMessages();
         app.ShowException(std::runtime_error(c.message));
-        ASSERT_EQ(errorTexts().size(), 1u);
-        EXPECT_EQ(errorTexts()[0], c.shown);
+        ASSERT_EQ(platform.errorTexts().size(), 1u);
+        EXPECT_EQ(platform.errorTexts()[0], c.shown);
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(UserActions, AChangeReactionFailingWhileTypingIsShownAndTheTextStays) {
     edit->OnChange = [](TObject*) { throw std::runtime_error("'1,,' is not a valid floating point value"); };
     edit->typeText("1,,");
     EXPECT_EQ(edit->Text(), "1,,");
-    EXPECT_EQ(errorTexts().size(), 3u);
+    EXPECT_EQ(platform.errorTexts().size(), 3u);
 }
 
 TEST_F(UserActions, CheckBoxToggleAndButtonClickByPerson) {

@@ -1,17 +1,19 @@
 #pragma once
 // The whole program started headless in a fresh install folder, as a person
-// starts it: start-up, then the message loop that shows the login window.
+// starts it: start-up (which installs the sample catalogues and tables), then
+// the message loop that shows the login window. Any window can then be opened
+// by its global's name, as the program's own menus and buttons would show it.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "shell/Haslo.h"
 #include "shell/StartApplication.h"
-#include "shell/WindowCreation.h"
+#include "shell/WindowRegistry.h"
 #include "support/TempFolder.h"
 #include "ui/Application.h"
 #include "ui/HeadlessPlatform.h"
@@ -46,12 +48,26 @@ protected:
         Form3->BitBtn1->clickByUser();
     }
 
-    std::vector<std::string> messageTexts() const {
-        std::vector<std::string> out;
-        for (const auto& m : platform.messages()) {
-            out.push_back(m.text);
+    // Starts the program and logs in as the administrator.
+    void startAsAdmin() {
+        start();
+        logIn(0, "@mivako");
+    }
+
+    // The window a global names ("Form15"), as the registry created it.
+    TForm& window(const char* global) {
+        const WindowEntry* entry = findWindow(global);
+        if (!entry || !entry->instance()) {
+            throw std::invalid_argument(std::string("no window ") + global);
         }
-        return out;
+        return *entry->instance();
+    }
+
+    // Shows the window modeless and gives it back.
+    TForm& open(const char* global) {
+        TForm& form = window(global);
+        form.Show();
+        return form;
     }
 };
 
