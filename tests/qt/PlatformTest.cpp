@@ -144,11 +144,11 @@ TEST_F(Services, PrintingPaintsOntoThePageAndMeasuresItInDevicePixels) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     std::string file = (folder.path() / "zamowienie.pdf").string();
     printer.setOutputFileName(QString::fromStdString(file));
-    EXPECT_THROW(platform.printControl(*window, 0, 0), std::runtime_error);
+    EXPECT_THROW(platform.printControl(*window, 0, 0, 1, 1), PrinterError);
     platform.beginDoc();
     EXPECT_GT(platform.pageWidth(), 3000) << "device pixels of a high-resolution page";
     EXPECT_GT(platform.pageHeight(), platform.pageWidth());
-    platform.printControl(*window->GroupBox1, 100, 100);
+    platform.printControl(*window->GroupBox1, 100, 100, 1, 1);
     platform.endDoc();
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }

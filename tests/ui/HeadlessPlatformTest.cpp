@@ -59,7 +59,7 @@ TEST_F(Printing, ThePrinterRecordsTheVisibleControlsOfThePaintedArea) {
     ASSERT_TRUE(platform.printerSetupDialog());
     platform.beginDoc();
     EXPECT_EQ(platform.pageWidth(), 4800);
-    platform.printControl(*sheet, 1, 1);
+    platform.printControl(*sheet, 1, 1, 1, 1);
     platform.endDoc();
     ASSERT_EQ(platform.documents().size(), 1u);
     const auto& area = platform.documents()[0].areas.at(0);
@@ -70,7 +70,7 @@ TEST_F(Printing, ThePrinterRecordsTheVisibleControlsOfThePaintedArea) {
     EXPECT_EQ(area.contents[0].text, "Klient");
     EXPECT_EQ(area.contents[0].left, 20);
     EXPECT_TRUE(platform.documents()[0].ended);
-    EXPECT_THROW(platform.printControl(*sheet, 0, 0), HarnessError) << "no document is open";
+    EXPECT_THROW(platform.printControl(*sheet, 0, 0, 1, 1), HarnessError) << "no document is open";
 }
 
 TEST_F(Printing, APictureHasTheControlsClientSizeAndColour) {
