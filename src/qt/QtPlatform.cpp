@@ -31,6 +31,7 @@
 #include "qt/FormBinding.h"
 #include "qt/HelpPages.h"
 #include "qt/InstanceLock.h"
+#include "qt/PagePainting.h"
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
@@ -350,23 +351,28 @@ void QtPlatform::beginDoc() {
     painter_ = std::move(painter);
 }
 
+void QtPlatform::checkPrinter() {
+    if (printer().printerState() == QPrinter::Error) {
+        throw PrinterError("Printer error");
+    }
+}
+
 QPainter& QtPlatform::printing() {
     if (!painter_) {
         throw PrinterError("Printer is not currently printing");
     }
-    if (printer().printerState() == QPrinter::Error) {
-        throw PrinterError("Printer error");
-    }
+    checkPrinter();
     return *painter_;
 }
 
 void QtPlatform::endDoc() {
-    printing();
-    bool ended = painter_->end();
+    QPainter& painter = printing();
+    bool ended = painter.end();
     painter_.reset();
-    if (!ended || printer().printerState() == QPrinter::Error) {
+    if (!ended) {
         throw PrinterError("Printer error");
     }
+    checkPrinter();
 }
 
 void QtPlatform::abortDoc() {
@@ -402,11 +408,10 @@ void QtPlatform::printControl(TWinControl& control, int x, int y, double sx, dou
         painter.save();
         painter.translate(x, y);
         painter.scale(sx, sy);
-        b->paintedWidget()->render(&painter, QPoint(), QRegion(b->paintedArea()),
-                                   QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        paintOnPage(painter, *b->paintedWidget(), b->paintedArea());
         painter.restore();
     }
-    printing();
+    checkPrinter();
 }
 
 RgbImage QtPlatform::renderControl(TWinControl& control) {

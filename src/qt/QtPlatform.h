@@ -77,7 +77,9 @@ private:
     };
     // Holds timers and input while the thread may not handle them.
     void holdEvents(bool hold);
-    // The open document's painter; raises PrinterError when the printer failed.
+    // Raises PrinterError when the printer reports a failure.
+    void checkPrinter();
+    // The open document's painter, while the printer is well.
     QPainter& printing();
 
     std::filesystem::path installFolder_;
