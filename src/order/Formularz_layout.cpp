@@ -25,7 +25,6 @@ void TForm37::layout() {
     SheetFonts fonts = sheetFonts(SheetForm::orderForm);
     SetCaption("DUVO 2010- Formularz zamówienia");
     SetPosition(TPosition::poScreenCenter);
-    SetBounds(Left(), Top(), 814, 727);
     SetFont(fonts.form);
     SetAutoScroll(true);
 
@@ -35,6 +34,7 @@ void TForm37::layout() {
     Plik1->SetCaption("Plik");
     Zamknij1 = new TMenuItem(this, Plik1, "Zamknij1");
     Zamknij1->SetCaption("Zamknij");
+    SetBounds(Left(), Top(), 814, 727);
 
     LMDSpeedButton1 = new TSpeedButton(this, this, "LMDSpeedButton1");
     LMDSpeedButton1->SetBounds(8, 1, 30, 30);
