@@ -10,47 +10,24 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
 
+#include "QtFixture.h"
 #include "common/InstallFolder.h"
 #include "order/Formularz.h"
 #include "order/Formularz1.h"
 #include "order/SheetCells.h"
-#include "qt/QtPlatform.h"
 #include "shell/WindowRegistry.h"
-#include "support/TempFolder.h"
-#include "ui/Application.h"
 
 namespace duvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs step once a modal window is up; fails after two seconds.
-void whenModal(std::function<void()> step) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, step = std::move(step)] {
-        QWidget* up = QApplication::activeModalWidget();
-        if (up && up->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            step();
-        } else if (++*tries > 200) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal window came up";
-        }
-    });
-    timer->start(10);
-}
 
 // The darkest grey (0 black, 255 white) in a rectangle of a picture.
 int darkest(const QImage& image, const QRect& area) {
@@ -82,18 +59,12 @@ Geometry geometry(const TWinControl& parent) {
     return out;
 }
 
-class OrderSheetOnScreen : public ::testing::Test {
+class OrderSheetOnScreen : public test::QtApp {
 protected:
-    test::TempFolder folder;
-    QtPlatform platform{folder.path()};
-    TApplication app{platform};
-    TForm* mainForm = nullptr;
-
     void SetUp() override {
+        QtApp::SetUp();
         forgetWindows();
         setCurrentInstallFolder(folder.path());
-        app.SetTitle("DUVO 2010");
-        app.CreateForm(mainForm);
         app.CreateForm(Form36);
         app.CreateForm(Form37);
         Form37->Show();
@@ -219,9 +190,7 @@ TEST_F(OrderSheetOnScreen, PrintingTwiceOnPagesOfOtherProportionsStretchesTheDes
             QPoint p = at(x, 507);
             EXPECT_LT(darkest(page, QRect(p.x(), p.y() - 1, 1, 4)), 200) << "the horizontal rule at " << x;
         }
-        const TControl* title = Form36->FindComponent("Label1")
-                                    ? static_cast<TControl*>(Form36->FindComponent("Label1"))
-                                    : nullptr;
+        auto* title = dynamic_cast<const TControl*>(Form36->FindComponent("Label1"));
         ASSERT_NE(title, nullptr);
         QPoint from = at(title->Left(), title->Top());
         QPoint to = at(title->Left() + title->Width(), title->Top() + title->Height());

@@ -6,6 +6,8 @@
 //   sheet.pdf    the printed page, through the print dialog (accepted by itself)
 // in the folder given:
 //   xvfb-run -s "-screen 0 1280x1024x24" build/dev/tests/duvo_order_sheet /tmp/shots [landscape]
+// or, with "show" as the second argument, only shows the filled order form for
+// a person to save and print with its own buttons.
 #include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -109,6 +111,9 @@ int main(int argc, char** argv) {
     }
     fillSheet();
     Form37->Show();
+    if (argc > 2 && std::string(argv[2]) == "show") {
+        return QApplication::exec();
+    }
 
     QPrinter& printer = platform.printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
