@@ -1,8 +1,9 @@
 #pragma once
 // The platform for people: real windows through the generic front, Qt's
 // message boxes, file and print dialogs, timers, the desktop's launcher
-// (xdg-open) for help, web pages and mail, a file lock for the single instance, and the
-// printer. Construct it after the QApplication and before the TApplication.
+// (xdg-open) for help, web pages and mail, a file lock for the single
+// instance, and the printer. Construct it after the QApplication and before
+// the TApplication.
 
 #include <QPointer>
 #include <QUrl>
@@ -56,10 +57,13 @@ public:
     bool printerSetupDialog() override;
     void beginDoc() override;
     void endDoc() override;
+    void abortDoc() override;
     int pageWidth() override;
     int pageHeight() override;
-    void printControl(TWinControl& control, int x, int y) override;
+    void printControl(TWinControl& control, int x, int y, double sx, double sy) override;
     RgbImage renderControl(TWinControl& control) override;
+    bool writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                      int quality) override;
     TextExtent measureText(const std::string& text, const TFont& font) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
@@ -80,6 +84,10 @@ private:
     void open(const QUrl& target, const std::string& failure);
     // A plain message that a page or an address could not be opened.
     void cannotOpen(const std::string& text);
+    // Raises PrinterError when the printer reports a failure.
+    void checkPrinter();
+    // The open document's painter, while the printer is well.
+    QPainter& printing();
 
     std::filesystem::path installFolder_;
     std::unique_ptr<QtFront> front_;
