@@ -180,8 +180,8 @@ std::string_view embedded(const char* key) {
     return it->second;
 }
 
-// The types are appended in memory and the file is written once, through a
-// temporary file renamed into place.
+// Every entry appended to an empty image, written once: the file is new, so
+// there is nothing to read first.
 template <class Image, class Entry>
 bool installInto(const std::filesystem::path& file, const std::vector<Entry>& entries) {
     std::error_code ec;

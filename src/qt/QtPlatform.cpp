@@ -3,24 +3,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
+#include <QImageWriter>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/InstallFolder.h"
 #include "qt/ClassicStyle.h"
@@ -28,9 +32,12 @@
 #include "qt/FormBinding.h"
 #include "qt/HelpPages.h"
 #include "qt/InstanceLock.h"
+#include "qt/PagePainting.h"
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
+#include "ui/Application.h"
+#include "ui/FileDialog.h"
 #include "ui/Form.h"
 
 namespace duvo {
@@ -96,8 +103,7 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 }  // namespace
 
 QtPlatform::QtPlatform(std::filesystem::path installFolder)
-    : installFolder_(std::move(installFolder)),
-      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : installFolder_(std::move(installFolder)), launches_(std::make_unique<QObject>()) {
     applyClassicLook();
     polishTranslator();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -105,6 +111,10 @@ QtPlatform::QtPlatform(std::filesystem::path installFolder)
 }
 
 QtPlatform::~QtPlatform() {
+    // A launcher still running goes with the platform, and reports to no one.
+    for (QProcess* launch : launches_->findChildren<QProcess*>()) {
+        launch->disconnect();
+    }
     for (auto& [id, t] : timers_) {
         delete t.timer;
     }
@@ -241,11 +251,25 @@ std::optional<FileDialogAnswer> QtPlatform::fileDialog(const FileDialogRequest& 
         int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
         dialog.selectNameFilter(filters[index - 1]);
     }
-    std::string ext = request.defaultExt;
-    if (!ext.empty() && ext.front() == '.') {
-        ext.erase(0, 1);
+    if (request.save && !request.overwritePrompt) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    dialog.setDefaultSuffix(toQString(ext));
+    // A name typed without an extension takes the chosen filter's, so that
+    // the replace question asks about the file that will be written.
+    auto suffixFor = [&](int index) {
+        std::string ext = filterExtension(request.filter, index);
+        if (ext.empty()) {
+            ext = request.defaultExt;
+        }
+        if (!ext.empty() && ext.front() == '.') {
+            ext.erase(0, 1);
+        }
+        return toQString(ext);
+    };
+    dialog.setDefaultSuffix(suffixFor(request.filterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& selected) {
+        dialog.setDefaultSuffix(suffixFor(static_cast<int>(filters.indexOf(selected)) + 1));
+    });
     if (!request.fileName.empty()) {
         dialog.selectFile(toQString(request.fileName));
     }
@@ -297,11 +321,18 @@ void QtPlatform::sleep(int ms) {
 }
 
 void QtPlatform::showHelp(const std::string& file, int, long) {
-    openUrl_(QUrl::fromLocalFile(toQString(helpPage(helpFolder(installFolder_), file).string())));
+    std::filesystem::path page = helpPage(helpFolder(installFolder_), file);
+    std::string failure = "Nie można otworzyć pliku pomocy \"" + page.string() + "\".";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        cannotOpen(failure);
+        return;
+    }
+    open(QUrl::fromLocalFile(toQString(page.string())), failure);
 }
 
 void QtPlatform::openUrl(const std::string& url) {
-    openUrl_(QUrl::fromUserInput(toQString(url)));
+    open(QUrl::fromUserInput(toQString(url)), "Nie można otworzyć strony \"" + url + "\".");
 }
 
 void QtPlatform::openMail(const std::string& link) {
@@ -309,7 +340,41 @@ void QtPlatform::openMail(const std::string& link) {
     if (!target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
         target.prepend(QStringLiteral("mailto:"));
     }
-    openUrl_(QUrl(target));
+    open(QUrl(target), "Nie można otworzyć adresu \"" + toStd(target) + "\".");
+}
+
+void QtPlatform::open(const QUrl& target, const std::string& failure) {
+    if (openUrl_) {
+        if (!openUrl_(target)) {
+            cannotOpen(failure);
+        }
+        return;
+    }
+    // The desktop's launcher runs beside the program (with a plain browser
+    // for as long as that is open); when it cannot start, or ends in failure,
+    // the person hears of it.
+    auto* launch = new QProcess(launches_.get());
+    QObject::connect(launch, &QProcess::finished, launch,
+                     [this, launch, failure](int code, QProcess::ExitStatus status) {
+                         launch->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) {
+                             cannotOpen(failure);
+                         }
+                     });
+    QObject::connect(launch, &QProcess::errorOccurred, launch,
+                     [this, launch, failure](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             launch->deleteLater();
+                             cannotOpen(failure);
+                         }
+                     });
+    launch->setStandardOutputFile(QProcess::nullDevice());
+    launch->setStandardErrorFile(QProcess::nullDevice());
+    launch->start(QStringLiteral("xdg-open"), {target.toString(QUrl::FullyEncoded)});
+}
+
+void QtPlatform::cannotOpen(const std::string& text) {
+    messageBox(Application ? Application->Title() : std::string(), text, MsgButtons::Ok, MsgIcon::None);
 }
 
 bool QtPlatform::acquireInstanceLock(const std::string& name) {
@@ -322,19 +387,52 @@ bool QtPlatform::printerSetupDialog() {
 }
 
 void QtPlatform::beginDoc() {
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer())) {
-        painter_.reset();
-        throw std::runtime_error("There is no default printer currently selected");
+    if (painter_) {
+        throw PrinterError("Printing in progress");
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer())) {
+        throw PrinterError("There is no default printer currently selected");
+    }
+    painter_ = std::move(painter);
+}
+
+void QtPlatform::checkPrinter() {
+    if (printer().printerState() == QPrinter::Error) {
+        throw PrinterError("Printer error");
     }
 }
 
-void QtPlatform::endDoc() {
+QPainter& QtPlatform::printing() {
     if (!painter_) {
-        throw std::runtime_error("Printer is not currently printing");
+        throw PrinterError("Printer is not currently printing");
     }
+    checkPrinter();
+    return *painter_;
+}
+
+void QtPlatform::endDoc() {
+    QPainter& painter = printing();
+    bool ended = painter.end();
+    painter_.reset();
+    if (!ended) {
+        throw PrinterError("Printer error");
+    }
+    checkPrinter();
+}
+
+void QtPlatform::abortDoc() {
+    if (!painter_) {
+        return;
+    }
+    printer().abort();
     painter_->end();
     painter_.reset();
+    // A document printed to a file leaves no half-written file behind.
+    QString file = printer().outputFileName();
+    if (!file.isEmpty()) {
+        QFile::remove(file);
+    }
 }
 
 int QtPlatform::pageWidth() {
@@ -345,19 +443,21 @@ int QtPlatform::pageHeight() {
     return printer().height();
 }
 
-void QtPlatform::printControl(TWinControl& control, int x, int y) {
-    if (!painter_) {
-        throw std::runtime_error("Printer is not currently printing");
-    }
+void QtPlatform::printControl(TWinControl& control, int x, int y, double sx, double sy) {
+    QPainter& painter = printing();
     TForm* form = control.parentForm();
     if (!form) {
         return;
     }
     front_->ensureBuilt(*form);
     if (ControlBinding* b = QtFront::bindingOf(&control)) {
-        b->paintedWidget()->render(painter_.get(), QPoint(x, y), QRegion(b->paintedArea()),
-                                   QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        painter.save();
+        painter.translate(x, y);
+        painter.scale(sx, sy);
+        paintOnPage(painter, *b->paintedWidget(), b->paintedArea());
+        painter.restore();
     }
+    checkPrinter();
 }
 
 RgbImage QtPlatform::renderControl(TWinControl& control) {
@@ -380,6 +480,30 @@ RgbImage QtPlatform::renderControl(TWinControl& control) {
                     out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width * 3);
     }
     return out;
+}
+
+bool QtPlatform::writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                              int quality) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+        return false;
+    }
+    QImage picture(image.pixels.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
+    // The picture goes to a file beside the target and takes its name only when whole.
+    QSaveFile file(toQString(fileName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
+    if (format == PictureFormat::Jpeg) {
+        writer.setQuality(quality);
+    }
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 TextExtent QtPlatform::measureText(const std::string& text, const TFont& font) {
