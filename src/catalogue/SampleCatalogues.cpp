@@ -189,7 +189,7 @@ bool installInto(const std::filesystem::path& file, const std::vector<Entry>& en
     }
     Image image;
     for (const Entry& entry : entries) {
-        if (append(file, image, entry) != ChangeResult::done) {
+        if (append(file, image, entry, NameRule::anyName) != ChangeResult::done) {
             std::fprintf(stderr, "Cannot install the sample type %s into %s\n", entry.nazwa.c_str(),
                          file.c_str());
             return false;

@@ -268,11 +268,7 @@ bool TControl::covered() const {
 }
 
 bool TControl::usableByUser() const {
-    if (!showing() || !enabledChain() || covered()) {
-        return false;
-    }
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return !modal || parentForm() == modal;
+    return showing() && enabledChain() && !covered() && !blockedByModal(this);
 }
 
 void TControl::Click() {
@@ -624,8 +620,11 @@ std::vector<char32_t> codePoints(const std::string& text) {
 }  // namespace
 
 bool blockedByModal(const TControl* c) {
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return modal && c->parentForm() != modal;
+    if (!Application || !Application->modalForm()) {
+        return false;
+    }
+    const TForm* form = c->parentForm();
+    return !form || Application->disabledByModal(form);
 }
 
 bool prepareForKeys(TWinControl* target) {
