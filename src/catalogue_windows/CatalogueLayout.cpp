@@ -2,6 +2,17 @@
 
 namespace duvo::layout {
 
+TPanel* smallWindow(TForm* form, const std::string& text, TFormBorderStyle style) {
+    form->SetCaption(text);
+    form->SetBorderStyle(style);
+    form->SetBorderIcons(TBorderIcons{true, false, false, false});
+    form->SetPosition(TPosition::poScreenCenter);
+    form->SetAutoSize(true);
+    auto* panel = new TPanel(form, form, "Panel1");
+    panel->SetBevelInner(TBevelCut::bvLowered);
+    return panel;
+}
+
 TLabel* caption(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text,
                 int left, int top) {
     auto* l = new TLabel(owner, parent, name);
@@ -51,6 +62,18 @@ void ListRows::add(int top, const std::string& labelName, const std::string& tex
     combo = dropDownList(owner, parent, comboName, left, top + kCaptionToBox, comboWidth, sorted);
     rowButton = button(owner, parent, buttonName, buttonText, left + comboWidth + 8, top + kCaptionToBox - 2,
                        buttonWidth, buttonEnabled);
+}
+
+void unitCaption(TComponent* owner, TWinControl* parent, const std::string& unitName,
+                 const std::string& threeName, const char* unit, bool raisedThree, int left, int top,
+                 TLabel*& unitLabel, TLabel*& three) {
+    if (unit) {
+        unitLabel = caption(owner, parent, unitName, unit, left, top);
+    }
+    if (raisedThree) {
+        three = caption(owner, parent, threeName, "3", left + 11, top - 4);
+        three->SetFont(TFont{"MS Sans Serif", 6, {}, clWindowText});
+    }
 }
 
 TButton* routine(TComponent* owner, TWinControl* parent, const std::string& name) {

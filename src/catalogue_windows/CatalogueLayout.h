@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
 #include "ui/Edit.h"
+#include "ui/Form.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
@@ -19,6 +20,10 @@ inline constexpr int kButtonHeight = 25;
 inline constexpr int kBoxHeight = 21;
 // From a caption's top to the box under it.
 inline constexpr int kCaptionToBox = 16;
+
+// A small window centred on the screen with only a close box in its frame,
+// sizing itself to the one lowered panel that holds its controls.
+TPanel* smallWindow(TForm* form, const std::string& text, TFormBorderStyle style);
 
 TLabel* caption(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text,
                 int left, int top);
@@ -46,6 +51,12 @@ struct ListRows {
     void add(int top, const std::string& labelName, const std::string& text, const std::string& comboName,
              const std::string& buttonName, TLabel*& label, TComboBox*& combo, TBitBtn*& rowButton) const;
 };
+
+// The unit beside an entry box, and for "[m /h]" the raised "3" in its gap;
+// nothing without a unit.
+void unitCaption(TComponent* owner, TWinControl* parent, const std::string& unitName,
+                 const std::string& threeName, const char* unit, bool raisedThree, int left, int top,
+                 TLabel*& unitLabel, TLabel*& three);
 
 // A button no one sees: a window's named routine.
 TButton* routine(TComponent* owner, TWinControl* parent, const std::string& name);

@@ -1,6 +1,7 @@
 #include "catalogue_windows/EntryBoxes.h"
 
 #include "catalogue/CatalogueEntries.h"
+#include "catalogue_windows/CatalogueMessages.h"
 #include "ui/Keys.h"
 
 namespace duvo {
@@ -19,6 +20,18 @@ void entryKeyPress(const TEdit* box, char32_t& key, std::size_t limit, KeyKind k
         return;
     }
     key = filterKey(kind, key);
+}
+
+KeyKind entryKeys(bool number) {
+    return number ? KeyKind::Decimal : KeyKind::CodePageText;
+}
+
+bool entryAccepted(const std::string& text, bool number) {
+    if (number && !isCatalogueNumber(text)) {
+        tellNotANumber(text);
+        return false;
+    }
+    return true;
 }
 
 bool keepToCell(TEdit* box, std::size_t limit) {

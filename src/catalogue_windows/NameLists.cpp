@@ -23,6 +23,22 @@ int indexOfExact(const TStrings& items, const std::string& text) {
     return -1;
 }
 
+void openEditor(TForm* editor, TListBox* editorList, const TComboBox* entries) {
+    setItems(editorList->Items(), entries->Items().toVector());
+    editor->ShowModal();
+}
+
+int addOnce(TStrings& items, const std::string& text) {
+    int i = indexOfExact(items, text);
+    return i < 0 ? items.Add(text) : i;
+}
+
+void addSelected(const TListBox* from, TListBox* to) {
+    if (from->ItemIndex() >= 0) {
+        addOnce(to->Items(), selectedItem(from));
+    }
+}
+
 std::string selectedItem(const TListBox* list) {
     int i = list->ItemIndex();
     return i < 0 ? std::string() : list->Items()[i];

@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "ui/ComboBox.h"
+#include "ui/Form.h"
 #include "ui/ListBox.h"
 #include "ui/Strings.h"
 
@@ -19,6 +20,13 @@ namespace duvo {
 enum class Names { inUse, allRecords };
 
 void setItems(TStrings& items, const std::vector<std::string>& texts);
+
+// The text goes into the items once: the index of the item equal to it
+// (letter case counting), added when there was none.
+int addOnce(TStrings& items, const std::string& text);
+
+// The name selected in one list goes into the other once; nothing without a selection.
+void addSelected(const TListBox* from, TListBox* to);
 
 // Selects the last item whose text equals the key exactly; none when no item does.
 void selectLast(TListBox* list, const std::string& key);
@@ -48,6 +56,10 @@ void showList(TComboBox* combo, const std::vector<std::string>& entries);
 
 // The index of the first item equal to the text, letter case counting; -1 when none is.
 int indexOfExact(const TStrings& items, const std::string& text);
+
+// An "Edytuj" button: the editor's list takes the items of the drop-down
+// list in their order, and the editor shows modally.
+void openEditor(TForm* editor, TListBox* editorList, const TComboBox* entries);
 
 // The text of the selected item, or the empty text with none selected.
 std::string selectedItem(const TListBox* list);

@@ -1,8 +1,6 @@
 // The option list dialogs' handlers: adding and deleting entries, picking
 // actuator names, and the hand-over to the add window.
 #include "catalogue_windows/OptionListDialog.h"
-#include "catalogue/CatalogueEntries.h"
-#include "catalogue_windows/CatalogueMessages.h"
 #include "catalogue_windows/EntryBoxes.h"
 #include "catalogue_windows/NameLists.h"
 
@@ -19,8 +17,7 @@ void OptionListDialog::Edit1Change(TObject*) {
 }
 
 void OptionListDialog::Edit1KeyPress(TObject*, char32_t& Key) {
-    entryKeyPress(Edit1, Key, member_.characters, member_.number ? KeyKind::Decimal : KeyKind::CodePageText,
-                  Button1);
+    entryKeyPress(Edit1, Key, member_.characters, entryKeys(member_.number), Button1);
 }
 
 void OptionListDialog::Button1Click(TObject*) {
@@ -37,12 +34,10 @@ void OptionListDialog::Button1Click(TObject*) {
 void OptionListDialog::addTyped() {
     std::string text = Edit1->Text();
     if (!text.empty()) {
-        if (member_.number && !isCatalogueNumber(text)) {
-            tellNotANumber(text);
+        if (!entryAccepted(text, member_.number)) {
             return;
         }
-        int i = indexOfExact(ListBox1->Items(), text);
-        ListBox1->SetTopIndex(i < 0 ? ListBox1->Items().Add(text) : i);
+        ListBox1->SetTopIndex(addOnce(ListBox1->Items(), text));
     }
     Edit1->Clear();
     Button1->SetEnabled(false);
@@ -50,10 +45,7 @@ void OptionListDialog::addTyped() {
 }
 
 void OptionListDialog::addPicked() {
-    std::string name = selectedItem(ListBox2);
-    if (ListBox2->ItemIndex() >= 0 && indexOfExact(ListBox1->Items(), name) < 0) {
-        ListBox1->Items().Add(name);
-    }
+    addSelected(ListBox2, ListBox1);
     Button1->SetEnabled(false);
     ListBox1->SetItemIndex(-1);
 }

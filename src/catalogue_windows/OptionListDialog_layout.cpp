@@ -21,14 +21,7 @@ OptionListDialog::OptionListDialog(TComponent* Owner, OptionList which)
 
 void OptionListDialog::layout() {
     using namespace layout;
-    SetCaption(member_.caption);
-    SetBorderStyle(TFormBorderStyle::bsToolWindow);
-    SetBorderIcons(TBorderIcons{true, false, false, false});
-    SetPosition(TPosition::poScreenCenter);
-    SetAutoSize(true);
-
-    Panel1 = new TPanel(this, this, "Panel1");
-    Panel1->SetBevelInner(TBevelCut::bvLowered);
+    Panel1 = layout::smallWindow(this, member_.caption, TFormBorderStyle::bsToolWindow);
     Panel1->SetColor(clMenuBar);
     if (member_.pickList) {
         layoutPickList();
@@ -57,13 +50,8 @@ void OptionListDialog::layoutTextDialog() {
     Label5 = caption(this, Panel1, "Label5", member_.listCaption, 12, 8);
     ListBox1 = list(this, Panel1, "ListBox1", 12, kListTop, 170, kListHeight);
     Label4 = caption(this, Panel1, "Label4", member_.boxCaption, kRightLeft, 8);
-    if (member_.unit) {
-        Label6 = caption(this, Panel1, "Label6", member_.unit, kRightLeft + 106, kListTop + 3);
-    }
-    if (member_.raisedThree) {
-        Label7 = caption(this, Panel1, "Label7", "3", Label6->Left() + 11, Label6->Top() - 4);
-        Label7->SetFont(TFont{"MS Sans Serif", 6, {}, clWindowText});
-    }
+    unitCaption(this, Panel1, "Label6", "Label7", member_.unit, member_.raisedThree, kRightLeft + 106,
+                kListTop + 3, Label6, Label7);
     Button1 = button(this, Panel1, "Button1", member_.addCaption, kRightLeft, 56, kRightWidth, false);
     if (member_.deleteCaption) {
         Button3 = button(this, Panel1, "Button3", member_.deleteCaption, kRightLeft, 88, kRightWidth, false);

@@ -5,7 +5,12 @@
 #include "catalogue/CatalogueViews.h"
 #include "catalogue_windows/CatalogueMessages.h"
 #include "catalogue_windows/Dodanie_silownika.h"
+#include "catalogue_windows/Dodatkied.h"
 #include "catalogue_windows/NameLists.h"
+#include "catalogue_windows/Napiecieed.h"
+#include "catalogue_windows/Nazwaed.h"
+#include "catalogue_windows/Sprzezenieed.h"
+#include "catalogue_windows/Sterowanieed.h"
 #include "ui/Help.h"
 
 namespace duvo {
@@ -71,6 +76,26 @@ void TForm17::Button5Click(TObject*) {
     Form18->entryChanged();
     loadNames(Form18->ListBox1->Items(), silownikiFile(), Silowniki, Names::inUse);
     Form18->Show();
+}
+
+void TForm17::Button9Click(TObject*) {
+    openEditor(Form19, Form19->ListBox1, ComboBox1);
+}
+
+void TForm17::Button2Click(TObject*) {
+    openEditor(Form27, Form27->ListBox1, ComboBox5);
+}
+
+void TForm17::Button6Click(TObject*) {
+    openEditor(Form28, Form28->ListBox1, ComboBox6);
+}
+
+void TForm17::Button7Click(TObject*) {
+    openEditor(Form29, Form29->ListBox1, ComboBox7);
+}
+
+void TForm17::Button8Click(TObject*) {
+    openEditor(Form30, Form30->ListBox1, ComboBox8);
 }
 
 void TForm17::Button11Click(TObject*) {

@@ -72,6 +72,13 @@ public:
     void Button5Click(TObject* Sender);
     void Button4Click(TObject* Sender);
 
+    // "Edytuj": the editor of the name and of each list.
+    void Button9Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void Button7Click(TObject* Sender);
+    void Button8Click(TObject* Sender);
+
     // "Usuń siłownik" and the five "Edytuj" buttons, which act on the selected type.
     void enableTypeButtons(bool enabled);
 

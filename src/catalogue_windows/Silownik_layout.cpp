@@ -66,6 +66,11 @@ void TForm17::layout() {
     Button1->OnClick = bind(this, &TForm17::Button1Click);
     Button5->OnClick = bind(this, &TForm17::Button5Click);
     Button4->OnClick = bind(this, &TForm17::Button4Click);
+    Button9->OnClick = bind(this, &TForm17::Button9Click);
+    Button2->OnClick = bind(this, &TForm17::Button2Click);
+    Button6->OnClick = bind(this, &TForm17::Button6Click);
+    Button7->OnClick = bind(this, &TForm17::Button7Click);
+    Button8->OnClick = bind(this, &TForm17::Button8Click);
 }
 
 }  // namespace duvo

@@ -6,6 +6,12 @@
 #include "catalogue_windows/CatalogueMessages.h"
 #include "catalogue_windows/Dodanie_zaworu.h"
 #include "catalogue_windows/NameLists.h"
+#include "catalogue_windows/Nazwa_zaworu.h"
+#include "catalogue_windows/Przylaczeed.h"
+#include "catalogue_windows/Rodzaj.h"
+#include "catalogue_windows/Srednicaed.h"
+#include "catalogue_windows/Typsilownikaed.h"
+#include "catalogue_windows/Wspkvsed.h"
 #include "ui/Help.h"
 
 namespace duvo {
@@ -71,6 +77,31 @@ void TForm15::Button7Click(TObject*) {
     Form16->entryChanged();
     loadNames(Form16->ListBox1->Items(), zaworyFile(), Zawory, Names::allRecords);
     Form16->ShowModal();
+}
+
+void TForm15::Button10Click(TObject*) {
+    openEditor(Form38, Form38->ListBox1, ComboBox1);
+}
+
+void TForm15::Button4Click(TObject*) {
+    openEditor(Form31, Form31->ListBox1, ComboBox2);
+}
+
+void TForm15::Button1Click(TObject*) {
+    openEditor(Form23, Form23->ListBox1, ComboBox5);
+}
+
+void TForm15::Button5Click(TObject*) {
+    openEditor(Form24, Form24->ListBox1, ComboBox6);
+}
+
+void TForm15::Button6Click(TObject*) {
+    openEditor(Form25, Form25->ListBox1, ComboBox7);
+}
+
+void TForm15::Button8Click(TObject*) {
+    loadNames(Form26->ListBox2->Items(), silownikiFile(), Silowniki, Names::allRecords);
+    openEditor(Form26, Form26->ListBox1, ComboBox8);
 }
 
 void TForm15::Button11Click(TObject*) {

@@ -76,6 +76,14 @@ public:
     void Button7Click(TObject* Sender);
     void Button3Click(TObject* Sender);
 
+    // "Edytuj": the editor of each list.
+    void Button10Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void Button8Click(TObject* Sender);
+
     // "Usuń zawór" and the six "Edytuj" buttons, which act on the selected type.
     void enableTypeButtons(bool enabled);
 

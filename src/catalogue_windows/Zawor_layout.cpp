@@ -67,6 +67,12 @@ void TForm15::layout() {
     Button2->OnClick = bind(this, &TForm15::Button2Click);
     Button7->OnClick = bind(this, &TForm15::Button7Click);
     Button3->OnClick = bind(this, &TForm15::Button3Click);
+    Button10->OnClick = bind(this, &TForm15::Button10Click);
+    Button4->OnClick = bind(this, &TForm15::Button4Click);
+    Button1->OnClick = bind(this, &TForm15::Button1Click);
+    Button5->OnClick = bind(this, &TForm15::Button5Click);
+    Button6->OnClick = bind(this, &TForm15::Button6Click);
+    Button8->OnClick = bind(this, &TForm15::Button8Click);
 }
 
 }  // namespace duvo

@@ -47,6 +47,10 @@ protected:
     static Strings items(const TListBox* list) { return list->Items().toVector(); }
     static Strings items(const TComboBox* combo) { return combo->Items().toVector(); }
 
+    static std::string selected(const TListBox* list) {
+        return list->ItemIndex() < 0 ? "(none)" : list->Items()[list->ItemIndex()];
+    }
+
     // A person clicks the item of exactly that text.
     static void pickItem(TListBox* list, const std::string& text) {
         Strings all = items(list);
