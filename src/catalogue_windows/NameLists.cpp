@@ -2,13 +2,6 @@
 
 namespace duvo {
 
-void setItems(TStrings& items, const std::vector<std::string>& texts) {
-    items.Clear();
-    for (const std::string& text : texts) {
-        items.Add(text);
-    }
-}
-
 void showList(TComboBox* combo, const std::vector<std::string>& entries) {
     setItems(combo->Items(), entries);
     combo->SetItemIndex(0);

@@ -8,6 +8,7 @@
 
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
+#include "proposal/ListFilling.h"
 #include "ui/ComboBox.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -18,8 +19,6 @@ namespace duvo {
 // Which names a list shows: those of the records up to the first free one,
 // or those of all 300 records that bear one.
 enum class Names { inUse, allRecords };
-
-void setItems(TStrings& items, const std::vector<std::string>& texts);
 
 // The text goes into the items once: the index of the item equal to it
 // (letter case counting), added when there was none.

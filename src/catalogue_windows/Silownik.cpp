@@ -11,6 +11,7 @@
 #include "catalogue_windows/Nazwaed.h"
 #include "catalogue_windows/Sprzezenieed.h"
 #include "catalogue_windows/Sterowanieed.h"
+#include "proposal/Propozycja_zaworu.h"
 #include "ui/Help.h"
 
 namespace duvo {
@@ -109,6 +110,7 @@ void TForm17::Button4Click(TObject*) {
 void TForm17::FormClose(TObject*, TCloseAction&) {
     clearLists();
     enableTypeButtons(false);
+    Form5->Button2->Click();
     ListBox1->SetItemIndex(-1);
 }
 

@@ -12,6 +12,7 @@
 #include "catalogue_windows/Srednicaed.h"
 #include "catalogue_windows/Typsilownikaed.h"
 #include "catalogue_windows/Wspkvsed.h"
+#include "proposal/Propozycja_zaworu.h"
 #include "ui/Help.h"
 
 namespace duvo {
@@ -115,6 +116,7 @@ void TForm15::Button3Click(TObject*) {
 void TForm15::FormClose(TObject*, TCloseAction&) {
     ListBox1->Clear();
     enableTypeButtons(false);
+    Form5->Button2->Click();
 }
 
 void TForm15::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {

@@ -8,6 +8,7 @@
 #include "catalogue_windows/CatalogueWindows.h"
 #include "catalogue_windows/Dodanie_silownika.h"
 #include "catalogue_windows/Silownik.h"
+#include "proposal/Propozycja_zaworu.h"
 #include "shell/Czolowka.h"
 #include "support/FileFaults.h"
 
@@ -148,6 +149,7 @@ TEST_F(ActuatorCatalogueWindow, ClosingEmptiesTheListsAndKeepsTheNamesWithoutASe
     }
     EXPECT_FALSE(f.Button1->Enabled());
     EXPECT_FALSE(f.Button9->Enabled());
+    EXPECT_EQ(items(Form5->ListBox1), (Strings{"S0", "S1", "S2"})) << "the proposal window reloaded";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "catalogue_windows/CatalogueWindows.h"
 #include "catalogue_windows/Zawor.h"
 #include "shell/Czolowka.h"
+#include "sizing_form/Dobor_zaworu.h"
 #include "support/FileFaults.h"
 #include "ui/Keys.h"
 
@@ -190,6 +191,7 @@ TEST_F(ValveCatalogueWindow, AFailedDeleteSaysWhyAndTheListStaysAsTheFileIs) {
 
 TEST_F(ValveCatalogueWindow, NowyZaworOpensItWithFreshNamesAndClosingEmptiesItsList) {
     store(test::zaworyWith(2));
+    ASSERT_EQ(Form4->ComboBox1->Items().IndexOf("Rodzaj 1"), -1);
     TForm15& f = *Form15;
     platform.onModal(Form15, [&](TForm&) {
         EXPECT_EQ(items(f.ListBox1), (Strings{"Z0", "Z1"}));
@@ -208,6 +210,9 @@ TEST_F(ValveCatalogueWindow, NowyZaworOpensItWithFreshNamesAndClosingEmptiesItsL
     ASSERT_EQ(platform.helpRequests().size(), 1u);
     EXPECT_EQ(platform.helpRequests()[0].file, (install / "Help" / "DUVO2010.html").string());
     EXPECT_EQ(platform.helpRequests()[0].command, 3);
+
+    // The closing made the proposal window reload, and with it the sizing window's kinds.
+    EXPECT_GE(Form4->ComboBox1->Items().IndexOf("Rodzaj 1"), 0);
 
     // The next opening starts from the file again.
     store(test::zaworyWith(3));
