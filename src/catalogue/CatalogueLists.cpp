@@ -2,6 +2,20 @@
 
 namespace duvo {
 
+namespace {
+
+// The number of rows in the column's list.
+template <CatalogueRecord Rec>
+std::size_t listLength(const Rec& record, typename Rec::Row::Column column) {
+    std::size_t n = 0;
+    while (n < Rec::kRows && !cellEmpty(record.rows[n], column)) {
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
 template <CatalogueRecord Rec>
 std::size_t inUseCount(const CatalogueImage<Rec>& image) {
     std::size_t n = 0;
@@ -23,12 +37,15 @@ std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const 
 }
 
 template <CatalogueRecord Rec>
-std::size_t listLength(const Rec& record, typename Rec::Row::Column column) {
-    std::size_t n = 0;
-    while (n < Rec::kRows && !cellEmpty(record.rows[n], column)) {
-        ++n;
+std::size_t recordsNamed(const CatalogueImage<Rec>& image, const std::string& key) {
+    std::size_t count = 0;
+    std::size_t n = inUseCount(image);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (recordName(image[i]) == key) {
+            ++count;
+        }
     }
-    return n;
+    return count;
 }
 
 template <CatalogueRecord Rec>
@@ -65,14 +82,14 @@ std::vector<std::string> namesOfAllRecords(const CatalogueImage<Rec>& image) {
 
 template std::size_t inUseCount(const CatalogueImage<ZaworRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<ZaworRec>&, const std::string&);
-template std::size_t listLength(const ZaworRec&, ZaworRec::Row::Column);
+template std::size_t recordsNamed(const CatalogueImage<ZaworRec>&, const std::string&);
 template std::vector<std::string> columnEntries(const ZaworRec&, ZaworRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<ZaworRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<ZaworRec>&);
 
 template std::size_t inUseCount(const CatalogueImage<SilownikRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<SilownikRec>&, const std::string&);
-template std::size_t listLength(const SilownikRec&, SilownikRec::Row::Column);
+template std::size_t recordsNamed(const CatalogueImage<SilownikRec>&, const std::string&);
 template std::vector<std::string> columnEntries(const SilownikRec&, SilownikRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<SilownikRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<SilownikRec>&);

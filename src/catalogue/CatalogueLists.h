@@ -33,9 +33,9 @@ std::size_t inUseCount(const CatalogueImage<Rec>& image);
 template <CatalogueRecord Rec>
 std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const std::string& key);
 
-// The number of rows in the column's list.
+// How many records in use bear the key: the records a change by name reaches.
 template <CatalogueRecord Rec>
-std::size_t listLength(const Rec& record, typename Rec::Row::Column column);
+std::size_t recordsNamed(const CatalogueImage<Rec>& image, const std::string& key);
 
 template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column);
