@@ -1,7 +1,7 @@
 #include "ui/KeyFilters.h"
 
 #include "common/Cp1250.h"
-#include "ui/TextEditing.h"
+#include "common/Utf8.h"
 
 namespace duvo {
 
