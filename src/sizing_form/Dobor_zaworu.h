@@ -329,6 +329,23 @@ public:
     void SREDMIN1Change(TObject* Sender);
     void SREDMAX11Change(TObject* Sender);
 
+    // --- Valve type and valve kind (Dobor_zaworu_typ.cpp) ---
+    // "Typ zaworu" on either tab shows the valve-type window modally.
+    void LMDSpeedButton1Click(TObject* Sender);
+    // A pick in the valve-type list runs the water input rules.
+    void ComboBox15Click(TObject* Sender);
+    // A kind other than the empty one enables the proposal and the parameter check.
+    void ComboBox2Change(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+
+    // --- Liquid of the other-liquids tab (Dobor_zaworu_ciecz.cpp) ---
+    void DB111Click(TObject* Sender);
+    // Copies the chosen liquid's properties into every ticked state (Button3).
+    void Button3Click(TObject* Sender);
+    // The mark that a liquid has been chosen: 0 until the first choice, 1 from
+    // then on; kept in DB111's list field index, which its one field leaves free.
+    int cieczWybrana() const { return DB111->ListFieldIndex(); }
+
 private:
     void layout();
     void layoutWater();

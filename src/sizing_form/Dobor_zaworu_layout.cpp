@@ -105,6 +105,13 @@ void TForm4::layout() {
     SRED1->OnChange = bind(this, &TForm4::SRED1Change);
     SREDMIN1->OnChange = bind(this, &TForm4::SREDMIN1Change);
     SREDMAX11->OnChange = bind(this, &TForm4::SREDMAX11Change);
+    LMDSpeedButton1->OnClick = bind(this, &TForm4::LMDSpeedButton1Click);
+    LMDSpeedButton2->OnClick = bind(this, &TForm4::LMDSpeedButton1Click);
+    DBLookupComboBox1->OnClick = bind(this, &TForm4::ComboBox15Click);
+    ComboBox2->OnChange = bind(this, &TForm4::ComboBox2Change);
+    ComboBox1->OnChange = bind(this, &TForm4::ComboBox1Change);
+    DB111->OnClick = bind(this, &TForm4::DB111Click);
+    Button3->OnClick = bind(this, &TForm4::Button3Click);
     bindInputRules();
 }
 
