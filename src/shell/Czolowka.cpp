@@ -7,17 +7,17 @@
 #include "converters/Przeplyw.h"
 #include "converters/Temperatura.h"
 #include "proposal/Propozycja_zaworu.h"
+#include "reference_tables/Vorlan6u.h"
+#include "reference_tables/Vorlan8u.h"
 #include "shell/About.h"
 #include "shell/Haslo.h"
-#include "ui/Help.h"
 #include "shell/Kalendarz.h"
 #include "shell/Kontakt.h"
 #include "shell/Maker.h"
 #include "shell/Ustawienia.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "reference_tables/Vorlan6u.h"
-#include "reference_tables/Vorlan8u.h"
 #include "ui/Application.h"
+#include "ui/Help.h"
 
 namespace duvo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/Collation.h"
 #include "common/NumberText.h"
 #include "sizing/KvsList.h"
-#include "common/Collation.h"
 
 namespace duvo {
 

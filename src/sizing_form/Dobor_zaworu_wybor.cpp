@@ -5,11 +5,11 @@
 #include "common/NumberText.h"
 #include "sizing/KvsOffer.h"
 #include "sizing/SkokZaworu.h"
-#include "sizing_form/StateResults.h"
 #include "sizing/ValveKvsRecords.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
+#include "sizing_form/StateResults.h"
 #include "ui/Application.h"
 
 namespace duvo {

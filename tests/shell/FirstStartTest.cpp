@@ -9,11 +9,11 @@
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
-#include "ui/Help.h"
 #include "shell/StartApplication.h"
 #include "support/FileFaults.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessPlatform.h"
+#include "ui/Help.h"
 
 namespace duvo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MathReports.h"
 #include "common/NumberText.h"
 #include "sizing/WaterProperties.h"
+#include "support/MathReports.h"
 
 // Expected Kv texts were derived with an independent model of the step in
 // Python: mpmath at a 64-bit mantissa stands for the 80-bit intermediates,

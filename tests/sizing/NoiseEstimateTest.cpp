@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MathReports.h"
 #include "common/NumberText.h"
+#include "support/MathReports.h"
 
 // The levels were checked with an independent model of the estimate in Python
 // (mpmath at a 64-bit mantissa for the 80-bit sums, each stored value rounded

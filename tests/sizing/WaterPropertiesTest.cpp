@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MathReports.h"
 #include "common/NumberText.h"
+#include "support/MathReports.h"
 
 namespace duvo {
 namespace {
