@@ -16,7 +16,10 @@ void kindChosen(const TComboBox* kind, TButton* proposal, TButton* parameterChec
 
 }  // namespace
 
+// The window may be open already from the main menu, modeless and perhaps
+// behind this one: it comes back modal instead of failing.
 void TForm4::LMDSpeedButton1Click(TObject*) {
+    Form8->Hide();
     Form8->ShowModal();
 }
 

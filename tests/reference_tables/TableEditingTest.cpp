@@ -126,8 +126,18 @@ TEST_F(TableEditing, AValveTypeIsAddedAndChosen) {
 
     Form8->DBNavigator->Button(nbRefresh)->clickByUser();
     EXPECT_EQ(grid->CellText(0, rows), "Membranowy");
-    Form8->LMDButton1->clickByUser();
+
+    // Still open, the window comes back modal at the sizing window's "Typ zaworu".
+    platform.onModal(Form8, [](TForm&) {
+        Form8->DBGrid1->clickCell(0, 1);
+        Form8->LMDButton1->clickByUser();
+    });
+    Form1->Zaworregulacyjny1->clickByUser();
+    Form4->LMDSpeedButton1->clickByUser();
+    EXPECT_EQ(platform.modalShown().size(), 1u);
     EXPECT_FALSE(Form8->Visible());
+    EXPECT_EQ(Form4->DBLookupComboBox1->ItemIndex(), 0);
+    EXPECT_NE(Form4->DBLookupComboBox1->Text(), "Membranowy");
     EXPECT_TRUE(platform.errorTexts().empty());
 }
 
