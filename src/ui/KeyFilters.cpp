@@ -1,6 +1,7 @@
 #include "ui/KeyFilters.h"
 
 #include "common/Cp1250.h"
+#include "common/Utf8.h"
 #include "ui/TextEditing.h"
 
 namespace duvo {
