@@ -2,7 +2,6 @@
 
 #include "common/Cp1250.h"
 #include "common/Utf8.h"
-#include "ui/TextEditing.h"
 
 namespace duvo {
 
