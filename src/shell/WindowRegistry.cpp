@@ -58,6 +58,12 @@ void resetSizingUnit() {
     Nadcisnienie = 0;
 }
 
+// The proposal window's last actuator list picked and its actuator filters set.
+void resetProposalUnit() {
+    aktywnaLista = 0;
+    kolejnoscFiltrow.clear();
+}
+
 template <auto& Global, void (*ResetUnit)() = noUnitData>
 constexpr WindowEntry window(const char* global, const char* className) {
     return {global, className, [](TApplication& application) { application.CreateForm(Global); },
@@ -72,7 +78,7 @@ constexpr std::array kWindows = {
     window<Form3>("Form3", "TForm3"),
     window<Form1>("Form1", "TForm1"),
     window<Form4, resetSizingUnit>("Form4", "TForm4"),
-    window<Form5>("Form5", "TForm5"),
+    window<Form5, resetProposalUnit>("Form5", "TForm5"),
     window<Form6>("Form6", "TForm6"),
     window<Form8>("Form8", "TForm8"),
     window<Form10>("Form10", "TForm10"),
