@@ -2,11 +2,40 @@
 // chosen valve, the design authority's filter, and clearing the results.
 #include "parameter_check/Kontrola.h"
 
+#include "order/SheetCells.h"
 #include "sizing/ParameterCheck.h"
 #include "sizing_form/StateControls.h"
 #include "ui/KeyFilters.h"
 
 namespace duvo {
+
+namespace {
+
+// The text in the cell, or the cell's design text back.
+void putCell(SheetRow row, SheetColumn column, bool written, const std::string& text) {
+    if (written) {
+        writeCell(row, column, text);
+    } else {
+        resetCell(row, column);
+    }
+}
+
+// The check's cells of the order sheet: the design authority in the states
+// ticked on the hand-off tab, the pressure drop and the authority of the chosen
+// valve at the nominal state, for which they were computed. Every other cell of
+// these rows gets its design text back, so the sheet never shows two checks.
+void writeCheck(const TForm39& check, const std::string& authority) {
+    for (State state : kStates) {
+        SheetColumn column = stateColumn(state);
+        const bool ticked = stateControls(*Form4, check.handOffTab, state).box->Checked();
+        const bool nominal = state == State::Nominal;
+        putCell(SheetRow::ap, column, ticked, check.Edit9->Text());
+        putCell(SheetRow::valveDp, column, nominal, check.Edit4->Text());
+        putCell(SheetRow::authority, column, nominal && !authority.empty(), authority);
+    }
+}
+
+}  // namespace
 
 void TForm39::LMDButton3Click(TObject*) {
     StateControls nominal = stateControls(*Form4, handOffTab, State::Nominal);
@@ -20,6 +49,7 @@ void TForm39::LMDButton3Click(TObject*) {
     Label16->Show();
     if (!Edit9->Text().empty()) {
         LMDButton2->SetEnabled(true);
+        writeCheck(*this, "");
     }
 }
 
@@ -34,6 +64,7 @@ void TForm39::LMDButton2Click(TObject*) {
     }
     Edit8->SetText(authority->text);
     E16->SetText(authority->verdict);
+    writeCheck(*this, authority->text);
 }
 
 void TForm39::Edit9Change(TObject*) {

@@ -84,6 +84,7 @@ void TForm4::layout() {
     SaveDialog1 = new TSaveDialog(this, "SaveDialog1");
     SaveDialog1->SetFilter("Plik tekstowy (*.txt)|*.txt");
     SaveDialog1->SetDefaultExt(".txt");
+    SaveDialog1->SetOverwritePrompt(true);
 
     OnCreate = bind(this, &TForm4::FormCreate);
     OnClose = bind(this, &TForm4::FormClose);

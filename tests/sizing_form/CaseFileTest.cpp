@@ -120,6 +120,7 @@ TEST_F(SizingCaseFile, ASaveWritesTheWaterTabAsOneRecordOfItsTexts) {
 
     ASSERT_EQ(platform.fileRequests().size(), 1u);
     EXPECT_TRUE(platform.fileRequests()[0].save);
+    EXPECT_TRUE(platform.fileRequests()[0].overwritePrompt) << "replaces a file without asking";
     EXPECT_EQ(platform.fileRequests()[0].filter, "Plik tekstowy (*.txt)|*.txt");
     std::string bytes = test::readFileBytes(file());
     ASSERT_EQ(bytes.size(), 335u);

@@ -1,11 +1,13 @@
 #pragma once
-// The sizing window's water tab with the parameter-check window beside it, as
-// start-up creates them, and both kind lists filled as the proposal window's
-// catalogue load fills them.
+// The sizing window's water tab with the parameter-check window and the two
+// order-sheet forms, created in start-up's order, and both kind lists filled as
+// the proposal window's catalogue load fills them.
 
 #include <initializer_list>
 #include <string>
 
+#include "order/Formularz.h"
+#include "order/Formularz1.h"
 #include "parameter_check/Kontrola.h"
 #include "sizing_form/WaterTab.h"
 
@@ -15,7 +17,9 @@ class CheckedSizing : public WaterTab {
 protected:
     void SetUp() override {
         WaterTab::SetUp();
+        app.CreateForm(Form36);
         app.CreateForm(Form39);
+        app.CreateForm(Form37);
         kinds({"", "Kątowy", "Przelotowy", "Trójdrogowy"});
     }
 
