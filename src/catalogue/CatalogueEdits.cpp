@@ -10,9 +10,10 @@ namespace duvo {
 namespace {
 
 // A text that would leave its cell empty: stored, it would end the list or
-// free the record.
-bool storesEmpty(const std::string& text) {
-    return text.empty() || text[0] == '\0';
+// free the record. Judged on what the cell keeps, not on the text as given.
+template <class Column>
+bool storesEmpty(const std::string& text, Column column) {
+    return fitCell(text, cellSpan(column).width).empty();
 }
 
 // Row r of the column := the r-th entry, up to the record's last row; every
@@ -25,7 +26,7 @@ void writeList(Rec& record, typename Rec::Row::Column column, const std::vector<
         if (row == Rec::kRows) {
             break;
         }
-        if (!storesEmpty(entry)) {
+        if (!storesEmpty(entry, column)) {
             setCellText(record.rows[row++], column, entry);
         }
     }
@@ -47,7 +48,7 @@ Rec* freshRecord(CatalogueImage<Rec>& image) {
 }  // namespace
 
 ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
-    if (storesEmpty(entry.nazwa)) {
+    if (storesEmpty(entry.nazwa, ZaworColumn::nazwa)) {
         return ChangeResult::emptyName;
     }
     ZaworRec* record = freshRecord(image);
@@ -64,7 +65,7 @@ ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
 }
 
 ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry) {
-    if (storesEmpty(entry.nazwa)) {
+    if (storesEmpty(entry.nazwa, SilownikColumn::nazwa)) {
         return ChangeResult::emptyName;
     }
     SilownikRec* record = freshRecord(image);
@@ -112,7 +113,7 @@ ChangeResult rewriteColumnIn(CatalogueImage<Rec>& image, const std::string& key,
 
 template <CatalogueRecord Rec>
 ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName) {
-    if (storesEmpty(newName)) {
+    if (storesEmpty(newName, Rec::Row::Column::nazwa)) {
         return ChangeResult::emptyName;
     }
     ChangeResult result = ChangeResult::notFound;
