@@ -2,9 +2,9 @@
 // The sizing case file: exactly one DoborRec, nothing else.
 //
 // A read takes a regular file of exactly 335 bytes; anything else is refused
-// and the record stays as it was. A write goes to a temporary file beside the
-// chosen one, is checked, flushed to disk and renamed over it, so a failure
-// leaves an earlier file as it was.
+// and the record stays as it was. A write rewrites the file whole through a
+// temporary file (common/FileRewrite.h), so a failure leaves an earlier file
+// as it was.
 //
 // A file that cannot be opened or created writes "Cannot open output file.\n"
 // to the standard error stream; other failures write a line of their own.
