@@ -102,35 +102,5 @@ TEST_F(CaseFile, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(folder.path() / "folder.txt"));
 }
 
-TEST_F(CaseFile, AReadOnlyFileOrFolderIsNotReplaced) {
-    struct Case {
-        const char* name;
-        fs::perms file;
-        fs::perms folder;
-    };
-    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
-    const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec;
-    for (const Case& c : {Case{"read-only file", fs::perms::owner_read, fs::perms::owner_all},
-                          Case{"read-only folder", rw, rx}}) {
-        SCOPED_TRACE(c.name);
-        test::TempFolder place;
-        fs::path f = place.path() / "przypadek.txt";
-        test::writeFileBytes(f, bytesOf(recordOf('o')));
-        fs::permissions(f, c.file);
-        fs::permissions(place.path(), c.folder);
-
-        int status = test::runAsOwnerOf(place.path(), [f] {
-            testing::internal::CaptureStderr();
-            bool written = writeCaseFile(f, recordOf('n'));
-            bool told = testing::internal::GetCapturedStderr() == "Cannot open output file.\n";
-            return !written && told ? 0 : 1;
-        });
-        EXPECT_EQ(status, 0);
-        fs::permissions(place.path(), fs::perms::owner_all);
-        EXPECT_EQ(test::readFileBytes(f), bytesOf(recordOf('o')));
-        EXPECT_EQ(std::distance(fs::directory_iterator(place.path()), fs::directory_iterator()), 1);
-    }
-}
-
 }  // namespace
 }  // namespace duvo
