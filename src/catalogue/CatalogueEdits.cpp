@@ -35,6 +35,20 @@ void writeList(Rec& record, typename Rec::Row::Column column, const std::vector<
     }
 }
 
+// The name as its cell would keep it, so that a name is compared as stored.
+template <CatalogueRecord Rec>
+std::string storedName(const std::string& name) {
+    return fitCell(name, cellSpan(Rec::Row::Column::nazwa).width);
+}
+
+// A record in use other than those named `except` bears the name already.
+template <CatalogueRecord Rec>
+bool nameTaken(const CatalogueImage<Rec>& image, const std::string& name, NameRule rule,
+               const std::string& except = {}) {
+    std::string stored = storedName<Rec>(name);
+    return rule == NameRule::newName && stored != except && recordByName(image, stored).has_value();
+}
+
 template <CatalogueRecord Rec>
 Rec* freshRecord(CatalogueImage<Rec>& image) {
     std::size_t n = inUseCount(image);
@@ -47,9 +61,12 @@ Rec* freshRecord(CatalogueImage<Rec>& image) {
 
 }  // namespace
 
-ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
+ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry, NameRule rule) {
     if (storesEmpty(entry.nazwa, ZaworColumn::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, entry.nazwa, rule)) {
+        return ChangeResult::nameTaken;
     }
     ZaworRec* record = freshRecord(image);
     if (!record) {
@@ -64,9 +81,12 @@ ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
     return ChangeResult::done;
 }
 
-ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry) {
+ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry, NameRule rule) {
     if (storesEmpty(entry.nazwa, SilownikColumn::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, entry.nazwa, rule)) {
+        return ChangeResult::nameTaken;
     }
     SilownikRec* record = freshRecord(image);
     if (!record) {
@@ -112,9 +132,13 @@ ChangeResult rewriteColumnIn(CatalogueImage<Rec>& image, const std::string& key,
 }
 
 template <CatalogueRecord Rec>
-ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName) {
+ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName,
+                      NameRule rule) {
     if (storesEmpty(newName, Rec::Row::Column::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, newName, rule, key)) {
+        return ChangeResult::nameTaken;
     }
     ChangeResult result = ChangeResult::notFound;
     std::size_t n = inUseCount(image);
@@ -130,11 +154,11 @@ ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const 
 template ChangeResult deleteFrom(ZaworyImage&, const std::string&);
 template ChangeResult rewriteColumnIn(ZaworyImage&, const std::string&, ZaworColumn,
                                       const std::vector<std::string>&);
-template ChangeResult renameIn(ZaworyImage&, const std::string&, const std::string&);
+template ChangeResult renameIn(ZaworyImage&, const std::string&, const std::string&, NameRule);
 
 template ChangeResult deleteFrom(SilownikiImage&, const std::string&);
 template ChangeResult rewriteColumnIn(SilownikiImage&, const std::string&, SilownikColumn,
                                       const std::vector<std::string>&);
-template ChangeResult renameIn(SilownikiImage&, const std::string&, const std::string&);
+template ChangeResult renameIn(SilownikiImage&, const std::string&, const std::string&, NameRule);
 
 }  // namespace duvo

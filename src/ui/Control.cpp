@@ -269,11 +269,7 @@ bool TControl::covered() const {
 }
 
 bool TControl::usableByUser() const {
-    if (!showing() || !enabledChain() || covered()) {
-        return false;
-    }
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return !modal || parentForm() == modal;
+    return showing() && enabledChain() && !covered() && !blockedByModal(this);
 }
 
 void TControl::Click() {
@@ -609,8 +605,11 @@ TWinControl* keyTarget(TWinControl* w) {
 }  // namespace
 
 bool blockedByModal(const TControl* c) {
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return modal && c->parentForm() != modal;
+    if (!Application || !Application->modalForm()) {
+        return false;
+    }
+    const TForm* form = c->parentForm();
+    return !form || Application->disabledByModal(form);
 }
 
 bool prepareForKeys(TWinControl* target) {

@@ -103,6 +103,55 @@ TEST_F(CatalogueOperations, DeleteRewriteAndRenameChangeTheFile) {
     EXPECT_EQ(test::readFileBytes(zawory()), before);
 }
 
+TEST_F(CatalogueOperations, AChangeThatWouldReachSeveralRecordsAsksFirst) {
+    ZaworyImage stored = test::zaworyWith(4);
+    setCellText(stored[3].rows[0], ZaworColumn::nazwa, "Z1");
+    const std::string bytes = test::imageBytes(stored);
+    test::writeFileBytes(zawory(), bytes);
+    ZaworyImage image;
+    std::vector<std::size_t> asked;
+    auto answer = [&](bool yes) {
+        return [&asked, yes](std::size_t records) {
+            asked.push_back(records);
+            return yes;
+        };
+    };
+
+    EXPECT_EQ(rewriteColumn(zawory(), image, "Z1", ZaworColumn::kvs, {"5"}, answer(false)),
+              ChangeResult::declined);
+    EXPECT_EQ(renameRecord(zawory(), image, "Z1", "Nowy", NameRule::anyName, answer(false)),
+              ChangeResult::declined);
+    EXPECT_EQ(test::readFileBytes(zawory()), bytes);
+    EXPECT_EQ(asked, (std::vector<std::size_t>{2, 2}));
+
+    // One record of the name: nothing to ask.
+    asked.clear();
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z2", ZaworColumn::kvs, {"5"}, answer(false)),
+              ChangeResult::done);
+    EXPECT_TRUE(asked.empty());
+
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z1", ZaworColumn::kvs, {"7"}, answer(true)),
+              ChangeResult::done);
+    ZaworyImage file = fileImage<ZaworyImage>(zawory());
+    EXPECT_EQ(columnEntries(file[1], ZaworColumn::kvs), Strings{"7"});
+    EXPECT_EQ(columnEntries(file[3], ZaworColumn::kvs), Strings{"7"});
+    EXPECT_EQ(columnEntries(file[2], ZaworColumn::kvs), Strings{"5"});
+}
+
+TEST_F(CatalogueOperations, TheAddWindowsAppendOnlyANewNameAndSayWhenItIsTaken) {
+    test::writeFileBytes(silowniki(), test::imageBytes(test::silownikiWith(3)));
+    const std::string bytes = test::readFileBytes(silowniki());
+    SilownikiImage image;
+    EXPECT_EQ(appendSilownik(silowniki(), image, test::silownikEntry(2), NameRule::newName),
+              ChangeResult::nameTaken);
+    EXPECT_EQ(test::readFileBytes(silowniki()), bytes);
+    EXPECT_EQ(renameRecord(silowniki(), image, "S0", "S1", NameRule::newName), ChangeResult::nameTaken);
+    EXPECT_EQ(test::readFileBytes(silowniki()), bytes);
+    ASSERT_EQ(appendSilownik(silowniki(), image, test::silownikEntry(7), NameRule::newName),
+              ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), (Strings{"S0", "S1", "S2", "S7"}));
+}
+
 TEST_F(CatalogueOperations, AnActuatorRenamedOrDeletedStaysNamedInTheValves) {
     ZaworEntry valve = test::zaworEntry(1);
     valve.silownik = {"S0", "S1"};
