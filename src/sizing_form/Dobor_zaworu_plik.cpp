@@ -60,46 +60,39 @@ int itemWithText(const TComboBox* combo, const std::string& text) {
 }
 
 // Selects the unit as a person's pick would, so the combo's own reaction runs
-// when the unit changes; an empty or unknown unit leaves the combo alone.
-void pickUnit(TComboBox* combo, const std::string& unit, TComboBox* partner = nullptr) {
+// when the unit changes (a pressure unit takes its partner along); an empty
+// or unknown unit leaves the combo alone.
+void pickUnit(TComboBox* combo, const std::string& unit) {
     int index = itemWithText(combo, unit);
     if (index < 0 || index == combo->ItemIndex()) {
         return;
     }
     combo->SetItemIndex(index);
-    if (partner) {
-        partner->SetItemIndex(index);
-    }
-    if (combo->OnChange) {
-        combo->OnChange(combo);
-    }
+    combo->OnChange(combo);
 }
 
 // The numbers are read in the units they were saved in.
 void restoreUnits(TForm4& f, const SizingCase& c) {
-    const std::string& pressure = itemWithText(f.CB1, c.p1Unit) >= 0 ? c.p1Unit : c.p2Unit;
-    pickUnit(f.CB1, pressure, f.CB2);
+    pickUnit(f.CB1, itemWithText(f.CB1, c.p1Unit) >= 0 ? c.p1Unit : c.p2Unit);
     pickUnit(f.CB3, c.flowUnit);
     pickUnit(f.CB4, c.temperatureUnit);
 }
 
-// The last kind equal to the stored one, or the empty kind. Only a run that
-// offers a kind (its list enabled) lets the kind open the check and the
-// proposal.
+// The last kind equal to the stored one, or the empty kind, with the kind's
+// own reaction. Only a run that offers a kind (its list enabled) lets the
+// kind open the check and the proposal.
 void restoreKind(TForm4& f, const std::string& kind) {
-    TabControls t = tabControls(f, Tab::Water);
-    if (!t.kind->Enabled()) {
+    if (!f.ComboBox2->Enabled()) {
         return;
     }
     int index = 0;
-    for (int i = 0; i < t.kind->Items().Count(); ++i) {
-        if (t.kind->Items()[i] == kind) {
+    for (int i = 0; i < f.ComboBox2->Items().Count(); ++i) {
+        if (f.ComboBox2->Items()[i] == kind) {
             index = i;
         }
     }
-    t.kind->SetItemIndex(index);
-    t.proposal->SetEnabled(index > 0);
-    t.parameterCheck->SetEnabled(index > 0);
+    f.ComboBox2->SetItemIndex(index);
+    f.ComboBox2Change(f.ComboBox2);
 }
 
 bool anyText(std::initializer_list<const std::string*> texts) {

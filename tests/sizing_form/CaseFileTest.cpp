@@ -144,19 +144,13 @@ TEST_F(SizingCaseFile, ASavedCaseOpensToTheSameInputsAndResults) {
     ASSERT_FALSE(savedResults[1].empty());
     save(file());
 
-    // Another case in every field.
-    Form4->TCB2->toggle();
-    for (TEdit* e : {Form4->Edit1, Form4->Edit2, Form4->Edit3, Form4->Edit6}) {
-        retype(e, e == Form4->Edit1 ? "600" : e == Form4->Edit2 ? "200" : "12");
-    }
-    for (TEdit* e : {Form4->Edit13, Form4->Edit4, Form4->Edit5, Form4->Edit41}) {
-        retype(e, "99");
-    }
+    // "Anulowanie obliczeń" empties the tab; the valve type, FL, Fd, the kind
+    // and the design authority are another case's.
+    Form4->LMDButton1->clickByUser();
     valve(Tab::Water, "0,7", "0,8");
-    Form4->BitBtn1->clickByUser();
-    chooseKind(Tab::Water, 1);
-    retype(Form39->Edit9, "0,9");
     Form4->DBLookupComboBox1->Items().Add("Inny");
+    retype(Form39->Edit9, "0,9");
+    ASSERT_NE(inputs(), savedInputs);
     ASSERT_NE(results(), savedResults);
 
     open(file());
@@ -247,6 +241,7 @@ TEST_F(SizingCaseFile, TheNumbersAreReadInTheUnitsTheyWereSavedIn) {
     EXPECT_EQ(Form4->Edit12->Text(), kv);
     // The range follows the temperature unit: 5 bar boils at 151,8 °C.
     EXPECT_EQ(Form4->Label75->Caption(), "+278");
+    EXPECT_EQ(Form4->Label26->Caption(), "K");
     EXPECT_EQ(Form4->Label156->Caption(), "424,8");
 
     // A unit text the combos do not know, or none, leaves them as they are.

@@ -55,12 +55,12 @@ protected:
         c.kv->SetText(kv);
     }
 
-    // The kind at that position of the tab's list, and the buttons it opens.
+    // The kind at that position of the tab's list, with the kind's reaction,
+    // which opens the check and the proposal; the list need not be offered.
     void chooseKind(Tab t, int position) {
-        TabControls c = tab(t);
-        c.kind->SetItemIndex(position);
-        c.parameterCheck->SetEnabled(position > 0);
-        c.proposal->SetEnabled(position > 0);
+        TComboBox* kind = tab(t).kind;
+        kind->SetItemIndex(position);
+        kind->OnChange(kind);
     }
 
     // "Kontrola parametrów" on the tab, clicked by the engineer.
