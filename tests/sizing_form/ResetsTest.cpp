@@ -142,6 +142,49 @@ TEST_F(Resets, ClosingTheWindowResetsTheOtherLiquidsTabOnly) {
     EXPECT_EQ(f.Edit3->Text(), "20");
 }
 
+// A nominal p1 that is not a number stops the reset at its first state-box
+// untick; the error shows and the window closes all the same, and the reset
+// runs whole at the next close once p1 is a number again.
+TEST_F(Resets, AResetStoppedByAnInputDoesNotKeepTheWindowOpen) {
+    TForm4& f = *Form4;
+    nominalReady();
+    typeState(State::Minimal, "450", "250", "8");
+    f.Edit90->SetText(",");
+    platform.clearMessages();
+    f.Zamknij2->clickByUser();
+    EXPECT_FALSE(f.Visible());
+    ASSERT_FALSE(platform.errorTexts().empty());
+    EXPECT_EQ(platform.errorTexts().back(), "',' is not a valid floating point value.");
+
+    f.Show();
+    f.Edit90->SetText("500");
+    f.Zamknij2->clickByUser();
+    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(f.TCB222->Checked());
+    EXPECT_EQ(f.Edit59->Text(), "");
+}
+
+// After a results reset hid them, the next water run shows the "<3m/s"
+// label of every state again, the maximal state's among them.
+TEST_F(Resets, TheNextRunBringsBackTheVelocityLabels) {
+    TForm4& f = *Form4;
+    waterSized();
+    f.PageControl1->SetActivePage(f.TabSheet1);
+    f.CB3->pick(1);
+    for (TLabel* l : {f.Label80, f.Label21, f.Label22}) {
+        ASSERT_FALSE(l->Visible()) << l->Name();
+    }
+    f.TCB3->toggle();
+    f.Edit20->typeText("500");
+    f.Edit21->typeText("300");
+    f.Edit22->typeText("30");
+    f.Edit25->typeText("20");
+    f.BitBtn1->clickByUser();
+    for (TLabel* l : {f.Label80, f.Label21, f.Label22}) {
+        EXPECT_TRUE(l->Visible()) << l->Name();
+    }
+}
+
 // The water results reset, after a change of the flow or temperature unit,
 // writes the range labels in the unit now selected from the last limit the
 // watcher computed, and leaves them shown or hidden.
