@@ -269,6 +269,15 @@ bool scaledToWhole(std::uint64_t m, int q, int k, std::uint64_t& n) {
     return true;
 }
 
+// One step of taking trailing zeros off, by a constant so that no division
+// instruction is needed.
+template <std::uint64_t Power>
+void dropTrailingZeros(std::uint64_t& n) {
+    if (n % Power == 0) {
+        n /= Power;
+    }
+}
+
 // The same rule for a value that is exactly a normal double, in exact integer
 // arithmetic: |value| = m·2^q, and m·2^q·10^(17-e) has 18 digits when e is
 // its decimal exponent. Covers about 10^-15 to 10^17; false elsewhere.
@@ -317,9 +326,11 @@ bool doubleDigits(X value, Digits& out) {
             ++e;
         }
     }
-    while (shown % 10 == 0) {
-        shown /= 10;
-    }
+    // Trailing zeros off in halving steps: a shown value has at most 15 digits.
+    dropTrailingZeros<100'000'000>(shown);
+    dropTrailingZeros<10'000>(shown);
+    dropTrailingZeros<100>(shown);
+    dropTrailingZeros<10>(shown);
     out.count =
         static_cast<int>(std::to_chars(out.digit, out.digit + sizeof out.digit, shown).ptr - out.digit);
     out.exponent = e;

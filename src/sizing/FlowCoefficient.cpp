@@ -1,5 +1,6 @@
 #include "sizing/FlowCoefficient.h"
 
+#include "common/FpuFlags.h"
 #include "common/MathFunctions.h"
 #include "common/NumberText.h"
 #include "common/Zaokraglij.h"
@@ -11,6 +12,46 @@ namespace {
 // A non-turbulent iteration grows Ci by 1.3 per pass, so an arithmetic fault
 // ends a runaway one long before this; the cap makes the end certain.
 constexpr int kMaxNonTurbulentPasses = 1000;
+
+// The operations of the step as the calculation describes them: a division
+// by zero, an invalid operation, an overflowing store or a NaN met by a
+// comparison fails where it happens, and a root of a negative reports.
+struct CheckedOps {
+    static constexpr bool kChecked = true;
+    static X add(X a, X b) { return fadd(a, b); }
+    static X sub(X a, X b) { return fsub(a, b); }
+    static X mul(X a, X b) { return fmul(a, b); }
+    static X div(X a, X b) { return fdiv(a, b); }
+    static float to32(X v) { return st32(v); }
+    static double to64(X v) { return st64(v); }
+    static bool lt(X a, X b) { return flt(a, b); }
+    static bool gt(X a, X b) { return fgt(a, b); }
+    static bool ge(X a, X b) { return fge(a, b); }
+    static bool eq(X a, X b) { return feq(a, b); }
+    static X sqrt(double x) { return m_sqrt(x); }
+};
+
+// The same operations unchecked, each with the checked one's value wherever
+// that one does not fail: the processor's exception flags tell afterwards
+// whether any of them would have failed or reported.
+struct FlaggedOps {
+    static constexpr bool kChecked = false;
+    static X add(X a, X b) { return a + b; }
+    static X sub(X a, X b) { return a - b; }
+    static X mul(X a, X b) { return a * b; }
+    static X div(X a, X b) { return a / b; }
+    static float to32(X v) { return static_cast<float>(v); }
+    static double to64(X v) { return static_cast<double>(v); }
+    static bool lt(X a, X b) { return a < b; }
+    static bool gt(X a, X b) { return a > b; }
+    static bool ge(X a, X b) { return a >= b; }
+    static bool eq(X a, X b) { return a == b; }
+    static X sqrt(double x) { return std::sqrt(static_cast<X>(x)); }
+};
+
+// The unchecked try reached what only the checked step does: the
+// non-turbulent iteration, with its logarithms and its pass limit.
+struct NeedsCheckedStep {};
 
 const X N1 = (X)0.1f;
 constexpr int N18 = 1;
@@ -54,19 +95,21 @@ std::string tooSmallMessage(Tab tab, State state, bool d1Small, bool d2Small) {
 }
 
 // Rev = N4·Fd·Q / (nu·√(Kv·FL)) · (FL²·Kv²/(N2·D1⁴) + 1)^¼
+template <class A>
 void reynolds(ZmienneObliczen& z, X kv, const StandardConstants& c) {
     X fl = z.FL;
     X d1 = z.D1;
-    X num = fmul(fmul(fmul(fl, fl), kv), kv);
-    X den = fmul(fmul(fmul(fmul(c.N2, d1), d1), d1), d1);
-    z.RevNawias = st32(fadd(fdiv(num, den), (X)1.0f));
-    z.RevPierwiastek = st32(m_sqrt(st64(m_sqrt(z.RevNawias))));
-    X lead = fdiv(fmul(fmul(c.N4, z.Fd), z.Q), fmul(z.nu, m_sqrt(st64(fmul(kv, fl)))));
-    z.Rev = st32(fmul(lead, z.RevPierwiastek));
+    X num = A::mul(A::mul(A::mul(fl, fl), kv), kv);
+    X den = A::mul(A::mul(A::mul(A::mul(c.N2, d1), d1), d1), d1);
+    z.RevNawias = A::to32(A::add(A::div(num, den), (X)1.0f));
+    z.RevPierwiastek = A::to32(A::sqrt(A::to64(A::sqrt(z.RevNawias))));
+    X lead = A::div(A::mul(A::mul(c.N4, z.Fd), z.Q), A::mul(z.nu, A::sqrt(A::to64(A::mul(kv, fl)))));
+    z.Rev = A::to32(A::mul(lead, z.RevPierwiastek));
 }
 
+template <class A>
 X chokedHead(const ZmienneObliczen& z) {
-    return fsub(z.p1, fmul(z.FF, z.pv));
+    return A::sub(z.p1, A::mul(z.FF, z.pv));
 }
 
 // The Kv edit's text as the step goes. A shown number becomes text only when
@@ -87,6 +130,7 @@ private:
     bool shown_ = false;
 };
 
+template <class A>
 class Step {
 public:
     Step(ZmienneObliczen& z, Tab tab, State state, FlowCoefficientResult& out)
@@ -108,8 +152,8 @@ private:
         if (!diametersKnown) {
             return;
         }
-        reynolds(z_, out_.workingKv, c_);
-        if (flt(z_.Rev, (X)10000.0f)) {
+        reynolds<A>(z_, out_.workingKv, c_);
+        if (A::lt(z_.Rev, (X)10000.0f)) {
             nonTurbulent();
         } else {
             piping();
@@ -124,15 +168,15 @@ private:
     }
 
     void turbulent() {
-        z_.dPmax = st32(fmul(chokedHead(z_), fmul(z_.FL, z_.FL)));
-        z_.dP = st32(fsub(z_.p1, z_.p2));
-        z_.rhoRel = st32(fmul(0.001L, z_.rho));
-        if (fge(z_.dP, z_.dPmax)) {
-            X root = m_sqrt(st64(fdiv(z_.rhoRel, chokedHead(z_))));
-            z_.KvSurowe = st32(fmul(fdiv(z_.Q, fmul(N1, z_.FL)), root));
+        z_.dPmax = A::to32(A::mul(chokedHead<A>(z_), A::mul(z_.FL, z_.FL)));
+        z_.dP = A::to32(A::sub(z_.p1, z_.p2));
+        z_.rhoRel = A::to32(A::mul(0.001L, z_.rho));
+        if (A::ge(z_.dP, z_.dPmax)) {
+            X root = A::sqrt(A::to64(A::div(z_.rhoRel, chokedHead<A>(z_))));
+            z_.KvSurowe = A::to32(A::mul(A::div(z_.Q, A::mul(N1, z_.FL)), root));
         } else {
-            X root = m_sqrt(st64(fdiv(z_.rhoRel, z_.dP)));
-            z_.KvSurowe = st32(fmul(fdiv(z_.Q, N1), root));
+            X root = A::sqrt(A::to64(A::div(z_.rhoRel, z_.dP)));
+            z_.KvSurowe = A::to32(A::mul(A::div(z_.Q, N1), root));
         }
         z_.zaokr = Zaokraglij(z_.KvSurowe, 3);
         setKv(z_.zaokr);
@@ -140,40 +184,43 @@ private:
     }
 
     void nonTurbulent() {
+        if constexpr (!A::kChecked) {
+            throw NeedsCheckedStep{};
+        }
         if (tab_ == Tab::Water) {
             kvText_.clear();
         }
         X kv = out_.workingKv;
-        float ci = st32(fmul((X)1.3, kv));
+        float ci = A::to32(A::mul((X)1.3, kv));
         // This Rev, formed with 1.3·Kv, stays fixed for the whole iteration.
-        reynolds(z_, ci, c_);
-        ci = st32(kv);
-        X d2 = fmul(z_.d, z_.d);
+        reynolds<A>(z_, ci, c_);
+        ci = A::to32(kv);
+        X d2 = A::mul(z_.d, z_.d);
         for (int pass = 1;; ++pass) {
             if (pass > kMaxNonTurbulentPasses) {
                 throw FpFailure("The non-turbulent Kv iteration does not end");
             }
-            ci = st32(fmul((X)1.3, ci));
-            float trim = st32(fdiv(kv, d2));
+            ci = A::to32(A::mul((X)1.3, ci));
+            float trim = A::to32(A::div(kv, d2));
             float n;
-            if (fgt(trim, fmul((X)0.016, N18))) {
-                X q = fdiv(ci, d2);
-                n = st32(fdiv(c_.N2, fmul(q, q)));
+            if (A::gt(trim, A::mul((X)0.016, N18))) {
+                X q = A::div(ci, d2);
+                n = A::to32(A::div(c_.N2, A::mul(q, q)));
             } else {
-                float q = st32(fdiv(ci, d2));
-                float power = st32(m_exp(st64(fmul((X)0.66666, m_log(q)))));
-                n = st32(fadd((X)1.0f, fmul(N32, power)));
+                float q = A::to32(A::div(ci, d2));
+                float power = A::to32(m_exp(A::to64(A::mul((X)0.66666, m_log(q)))));
+                n = A::to32(A::add((X)1.0f, A::mul(N32, power)));
             }
-            float n4 = st32(m_sqrt(st64(m_sqrt(n))));
-            float a = st32(fdiv(fmul((X)0.33, m_sqrt(z_.FL)), n4));
-            float fr1 = st32(fadd((X)1.0f, fmul(a, m_log10(st64(fmul(0.0001L, z_.Rev))))));
-            float fr2 = st32(fmul(fdiv((X)0.026, z_.FL), m_sqrt(st64(fmul(n, z_.Rev)))));
+            float n4 = A::to32(A::sqrt(A::to64(A::sqrt(n))));
+            float a = A::to32(A::div(A::mul((X)0.33, A::sqrt(z_.FL)), n4));
+            float fr1 = A::to32(A::add((X)1.0f, A::mul(a, m_log10(A::to64(A::mul(0.0001L, z_.Rev))))));
+            float fr2 = A::to32(A::mul(A::div((X)0.026, z_.FL), A::sqrt(A::to64(A::mul(n, z_.Rev)))));
             float fr = fr2;
-            if (!flt(z_.Rev, (X)10.0f) && flt(fr1, fr2)) {
+            if (!A::lt(z_.Rev, (X)10.0f) && A::lt(fr1, fr2)) {
                 fr = fr1;
             }
-            z_.KvFR = st32(fdiv(kv, fr));
-            if (!fgt(z_.KvFR, ci)) {
+            z_.KvFR = A::to32(A::div(kv, fr));
+            if (!A::gt(z_.KvFR, ci)) {
                 break;
             }
         }
@@ -188,67 +235,76 @@ private:
     }
 
     void piping() {
-        if (feq(z_.d, z_.D1) && feq(z_.d, z_.D2)) {
+        if (A::eq(z_.d, z_.D1) && A::eq(z_.d, z_.D2)) {
             return;
         }
         kvText_.clear();
-        bool d2Small = flt(z_.D2, z_.d);
-        bool d1Small = flt(z_.D1, z_.d);
+        bool d2Small = A::lt(z_.D2, z_.d);
+        bool d1Small = A::lt(z_.D1, z_.d);
         if (d1Small || d2Small) {
             diameterError(tooSmallMessage(tab_, state_, d1Small, d2Small));
             return;
         }
+        iteratePiping();
+        if (A::gt(out_.workingKv, (X)0.0f)) {
+            kvText_.show(out_.workingKv);
+        }
+    }
+
+    void iteratePiping() {
+        // The pipe's geometry and the choked head are the same in every pass;
+        // none of them can fail, so working them out first moves no failure.
+        X q1 = A::div(z_.d, z_.D1);
+        X q2 = A::div(z_.d, z_.D2);
+        z_.rura1 = A::to64(A::sub((X)1.0f, A::mul(q1, q1)));
+        double zeta1 = A::to64(A::mul(A::mul((X)0.5f, z_.rura1), z_.rura1));
+        z_.rura2 = A::to64(A::sub((X)1.0f, A::mul(q2, q2)));
+        double zeta2 = A::to64(A::mul(z_.rura2, z_.rura2));
+        double zetaB1 = A::to64(A::sub((X)1.0f, A::mul(A::mul(A::mul(q1, q1), q1), q1)));
+        double zetaB2 = A::to64(A::sub((X)1.0f, A::mul(A::mul(A::mul(q2, q2), q2), q2)));
+        double sumZeta = A::to64(A::sub(A::add(A::add(zeta1, zeta2), zetaB1), zetaB2));
+        X dSquared = A::mul(z_.d, z_.d);
+        X xPerKvD2 = A::div(sumZeta, c_.N2);
+        X innerPerKvD2 = A::mul(A::div(A::mul(z_.FL, z_.FL), c_.N2), A::add(zeta1, zetaB1));
+        X head = chokedHead<A>(z_);
         for (;;) {
             double kprev = out_.workingKv;
-            X q1 = fdiv(z_.d, z_.D1);
-            X q2 = fdiv(z_.d, z_.D2);
-            z_.rura1 = st64(fsub((X)1.0f, fmul(q1, q1)));
-            double zeta1 = st64(fmul(fmul((X)0.5f, z_.rura1), z_.rura1));
-            z_.rura2 = st64(fsub((X)1.0f, fmul(q2, q2)));
-            double zeta2 = st64(fmul(z_.rura2, z_.rura2));
-            double zetaB1 = st64(fsub((X)1.0f, fmul(fmul(fmul(q1, q1), q1), q1)));
-            double zetaB2 = st64(fsub((X)1.0f, fmul(fmul(fmul(q2, q2), q2), q2)));
-            double sumZeta = st64(fsub(fadd(fadd(zeta1, zeta2), zetaB1), zetaB2));
-            X k = fdiv(kprev, fmul(z_.d, z_.d));
-            z_.KvD2 = st64(fmul(k, k));
-            z_.Xrury = st64(fadd(fmul(fdiv(sumZeta, c_.N2), z_.KvD2), (X)1.0f));
+            X k = A::div(kprev, dSquared);
+            z_.KvD2 = A::to64(A::mul(k, k));
+            z_.Xrury = A::to64(A::add(A::mul(xPerKvD2, z_.KvD2), (X)1.0f));
 
             X x = z_.Xrury;
             X kv = out_.workingKv;
-            if (flt(x, (X)0.0f) || fgt(x, (X)3.3e18) || fgt(kv, (X)10000.0f)) {
+            if (A::lt(x, (X)0.0f) || A::gt(x, (X)3.3e18) || A::gt(kv, (X)10000.0f)) {
                 diameterError(outOfRangeMessage(tab_, state_));
                 return;
             }
-            if (!(fgt(x, (X)0.0f) && flt(x, (X)3.3e18) && fgt(kv, (X)0.0f) && flt(kv, (X)10000.0f))) {
+            if (!(A::gt(x, (X)0.0f) && A::lt(x, (X)3.3e18) && A::gt(kv, (X)0.0f) && A::lt(kv, (X)10000.0f))) {
                 // X exactly 0 or 3.3e18, or Kv exactly 10000: no new Kv and no
                 // ratio, so the last computed Kv stands.
                 break;
             }
-            z_.pierwiastekX = st32(m_sqrt(st64(x)));
-            double fp = st64(fdiv((X)1.0f, z_.pierwiastekX));
-            X inner =
-                fadd(fmul(fmul(fdiv(fmul(z_.FL, z_.FL), c_.N2), fadd(zeta1, zetaB1)), z_.KvD2), (X)1.0f);
-            double root = st64(m_sqrt(st64(inner)));
-            double flp = st64(fdiv(z_.FL, root));
-            X ratioSq = fdiv(flp, fp);
-            double recovery = st64(fmul(ratioSq, ratioSq));
-            double limit = st64(fmul(chokedHead(z_), recovery));
-            if (fge(z_.dP, limit)) {
-                X r = m_sqrt(st64(fdiv(z_.rhoRel, chokedHead(z_))));
-                z_.KvSurowe = st32(fmul(fdiv(z_.Q, fmul(N1, flp)), r));
+            z_.pierwiastekX = A::to32(A::sqrt(A::to64(x)));
+            double fp = A::to64(A::div((X)1.0f, z_.pierwiastekX));
+            X inner = A::add(A::mul(innerPerKvD2, z_.KvD2), (X)1.0f);
+            double root = A::to64(A::sqrt(A::to64(inner)));
+            double flp = A::to64(A::div(z_.FL, root));
+            X ratioSq = A::div(flp, fp);
+            double recovery = A::to64(A::mul(ratioSq, ratioSq));
+            double limit = A::to64(A::mul(head, recovery));
+            if (A::ge(z_.dP, limit)) {
+                X r = A::sqrt(A::to64(A::div(z_.rhoRel, head)));
+                z_.KvSurowe = A::to32(A::mul(A::div(z_.Q, A::mul(N1, flp)), r));
             } else {
-                X r = m_sqrt(st64(fdiv(z_.rhoRel, z_.dP)));
-                z_.KvSurowe = st32(fmul(fdiv(z_.Q, fmul(N1, fp)), r));
+                X r = A::sqrt(A::to64(A::div(z_.rhoRel, z_.dP)));
+                z_.KvSurowe = A::to32(A::mul(A::div(z_.Q, A::mul(N1, fp)), r));
             }
             z_.zaokr = Zaokraglij(z_.KvSurowe, 2);
             setKv(z_.zaokr);
-            double ratio = st64(fdiv(kprev, out_.workingKv));
-            if (!flt(ratio, (X)0.999)) {
+            double ratio = A::to64(A::div(kprev, out_.workingKv));
+            if (!A::lt(ratio, (X)0.999)) {
                 break;
             }
-        }
-        if (fgt(out_.workingKv, (X)0.0f)) {
-            kvText_.show(out_.workingKv);
         }
     }
 
@@ -266,6 +322,15 @@ private:
     KvEditText kvText_;
 };
 
+// The unchecked try takes only pipes that differ from the valve, and only
+// finite inputs, as an input that is already infinite or NaN raises no flag
+// as it spreads.
+bool takesUncheckedTry(const ZmienneObliczen& z) {
+    auto finite = [](auto... v) { return (std::isfinite(v) && ...); };
+    return (z.d != z.D1 || z.d != z.D2) &&
+           finite(z.p1, z.p2, z.Q, z.rho, z.pv, z.nu, z.FL, z.Fd, z.FF, z.d, z.D1, z.D2);
+}
+
 }  // namespace
 
 void computeFF(ZmienneObliczen& z) {
@@ -273,9 +338,27 @@ void computeFF(ZmienneObliczen& z) {
     z.FF = st32(fsub((X)0.96, fmul((X)0.28, root)));
 }
 
+void flowCoefficientChecked(ZmienneObliczen& z, Tab tab, State state, bool diametersKnown,
+                            FlowCoefficientResult& out) {
+    Step<CheckedOps>(z, tab, state, out).run(diametersKnown);
+}
+
 void flowCoefficient(ZmienneObliczen& z, Tab tab, State state, bool diametersKnown,
                      FlowCoefficientResult& out) {
-    Step(z, tab, state, out).run(diametersKnown);
+    // Where the piping correction iterates, the step is tried without
+    // per-operation checks and done again checked when a flag says that an
+    // operation failed, so every failure and report stays where it was.
+    // Elsewhere the step is too short for the try to pay for itself.
+    if (diametersKnown && takesUncheckedTry(z)) {
+        ZmienneObliczen tried = z;
+        FlowCoefficientResult triedOut = out;
+        if (ranWithoutFailure([&] { Step<FlaggedOps>(tried, tab, state, triedOut).run(diametersKnown); })) {
+            z = tried;
+            out = std::move(triedOut);
+            return;
+        }
+    }
+    flowCoefficientChecked(z, tab, state, diametersKnown, out);
 }
 
 }  // namespace duvo

@@ -38,4 +38,10 @@ struct FlowCoefficientResult {
 void flowCoefficient(ZmienneObliczen& z, Tab tab, State state, bool diametersKnown,
                      FlowCoefficientResult& out);
 
+// The same step with every operation checked as it happens. flowCoefficient
+// comes to the same end (cells, texts, messages, failure and math reports)
+// faster where the piping correction iterates, and falls back on this one.
+void flowCoefficientChecked(ZmienneObliczen& z, Tab tab, State state, bool diametersKnown,
+                            FlowCoefficientResult& out);
+
 }  // namespace duvo
