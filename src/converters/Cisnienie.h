@@ -1,17 +1,16 @@
 #pragma once
 // The pressure converter.
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "converters/ConverterWindow.h"
 
 namespace duvo {
 
-class TForm32 : public TForm {
+class TForm32 : public ConverterWindow {
 public:
     explicit TForm32(TComponent* Owner);
 
-    TPanel* Panel1;
-    TPanel* Panel2;
+    TLabel* Label3;  // the title
+    TBevel* Bevel1;
 
 private:
     void layout();

@@ -1,17 +1,16 @@
 #pragma once
 // The kinematic viscosity converter.
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "converters/ConverterWindow.h"
 
 namespace duvo {
 
-class TForm35 : public TForm {
+class TForm35 : public ConverterWindow {
 public:
     explicit TForm35(TComponent* Owner);
 
-    TPanel* Panel1;
-    TPanel* Panel2;
+    TLabel* Label3;  // the title
+    TBevel* Bevel1;
 
 private:
     void layout();

@@ -1,17 +1,16 @@
 #pragma once
-// The temperature converter.
+// The temperature converter. Its value takes no minus sign.
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "converters/ConverterWindow.h"
 
 namespace duvo {
 
-class TForm33 : public TForm {
+class TForm33 : public ConverterWindow {
 public:
     explicit TForm33(TComponent* Owner);
 
-    TPanel* Panel1;
-    TPanel* Panel2;
+    TLabel* Label3;  // the title
+    TBevel* Bevel1;
 
 private:
     void layout();

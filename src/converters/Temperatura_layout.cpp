@@ -1,22 +1,43 @@
-#include "converters/ConverterPanels.h"
 #include "converters/Temperatura.h"
+#include "units/TemperatureUnits.h"
 
 namespace duvo {
 
 TForm33* Form33 = nullptr;
 
-TForm33::TForm33(TComponent* Owner) : TForm(Owner, "Form33") {
+namespace {
+
+const ConverterLayout kLayout{
+    .caption = "Przelicznik jedostek-Temperatura",
+    .borderStyle = TFormBorderStyle::bsSizeable,
+    .font = TFont{},
+    .clientWidth = 395,
+    .clientHeight = 277,
+    .titleName = "Label3",
+    .title = "Temperatura",
+    .titlePlace = {120, 24},
+    .panel2 = {30, 69, 336, 178},
+    .label1 = {121, 10},
+    .edit1 = {69, 39, 149, 26},
+    .jedn1 = {236, 39, 70, 26},
+    .bevelName = "Bevel1",
+    .bevel = {4, 81, 330, 8},
+    .label2 = {130, 96},
+    .edit2 = {69, 118, 149, 26},
+    .jedn2 = {236, 118, 70, 26},
+    .valueUnits = kTemperatureUnits,
+    .resultUnits = kTemperatureUnits,
+    .result = temperatureResult,
+};
+
+}  // namespace
+
+TForm33::TForm33(TComponent* Owner) : ConverterWindow(Owner, "Form33") {
     layout();
 }
 
 void TForm33::layout() {
-    SetCaption("Przelicznik jedostek-Temperatura");
-    SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
-    SetBorderIcons(TBorderIcons{true, true, false, false});
-    SetAutoSize(true);
-    SetClientSize(395, 277);
-    addConverterPanels(this, Panel1, Panel2, 30, 69, 336, 178);
+    frame(kLayout, Label3, Bevel1);
 }
 
 }  // namespace duvo

@@ -1,5 +1,6 @@
 #include "qt/CalendarBinding.h"
 
+#include <QBoxLayout>
 #include <QLocale>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -11,7 +12,12 @@ namespace duvo {
 
 CalendarBinding::CalendarBinding(QtFront& front, TMonthCalendar& model, QWidget* parent)
     : ControlBinding(front, model, new QCalendarWidget(parent)),
-      view_(static_cast<QCalendarWidget*>(widget())) {
+      view_(static_cast<QCalendarWidget*>(widget())),
+      todayLine_(new QLabel(view_)) {
+    if (auto* box = qobject_cast<QBoxLayout*>(view_->layout())) {
+        box->addWidget(todayLine_);
+    }
+    todayLine_->setAlignment(Qt::AlignCenter);
     view_->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     view_->setFirstDayOfWeek(Qt::Monday);
     view_->setGridVisible(false);
@@ -43,10 +49,15 @@ void CalendarBinding::syncContent(Change) {
     }
     view_->setDateTextFormat(QDate(), QTextCharFormat());
     view_->setDateTextFormat(QDate(t.Year, t.Month, t.Day), today);
+    todayLine_->setText(QStringLiteral("Dzisiaj: ") + QDate(t.Year, t.Month, t.Day).toString(Qt::ISODate));
+    todayLine_->setVisible(c->ShowToday());
     if (QWidget* title = view_->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
         QPalette pal = title->palette();
+        // The bar paints its background in the highlight role.
+        pal.setColor(QPalette::Highlight, toQColor(c->TitleBackColor()));
         pal.setColor(QPalette::Window, toQColor(c->TitleBackColor()));
         pal.setColor(QPalette::Button, toQColor(c->TitleBackColor()));
+        pal.setColor(QPalette::HighlightedText, toQColor(clCaptionText));
         pal.setColor(QPalette::ButtonText, toQColor(clCaptionText));
         pal.setColor(QPalette::WindowText, toQColor(clCaptionText));
         title->setPalette(pal);

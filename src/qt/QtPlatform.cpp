@@ -6,16 +6,19 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
+#include <QImageWriter>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -28,9 +31,11 @@
 #include "qt/FormBinding.h"
 #include "qt/HelpPages.h"
 #include "qt/InstanceLock.h"
+#include "qt/PagePainting.h"
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
+#include "ui/FileDialog.h"
 #include "ui/Form.h"
 
 namespace duvo {
@@ -241,11 +246,25 @@ std::optional<FileDialogAnswer> QtPlatform::fileDialog(const FileDialogRequest& 
         int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size()));
         dialog.selectNameFilter(filters[index - 1]);
     }
-    std::string ext = request.defaultExt;
-    if (!ext.empty() && ext.front() == '.') {
-        ext.erase(0, 1);
+    if (request.save && !request.overwritePrompt) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    dialog.setDefaultSuffix(toQString(ext));
+    // A name typed without an extension takes the chosen filter's, so that
+    // the replace question asks about the file that will be written.
+    auto suffixFor = [&](int index) {
+        std::string ext = filterExtension(request.filter, index);
+        if (ext.empty()) {
+            ext = request.defaultExt;
+        }
+        if (!ext.empty() && ext.front() == '.') {
+            ext.erase(0, 1);
+        }
+        return toQString(ext);
+    };
+    dialog.setDefaultSuffix(suffixFor(request.filterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& selected) {
+        dialog.setDefaultSuffix(suffixFor(static_cast<int>(filters.indexOf(selected)) + 1));
+    });
     if (!request.fileName.empty()) {
         dialog.selectFile(toQString(request.fileName));
     }
@@ -322,19 +341,52 @@ bool QtPlatform::printerSetupDialog() {
 }
 
 void QtPlatform::beginDoc() {
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer())) {
-        painter_.reset();
-        throw std::runtime_error("There is no default printer currently selected");
+    if (painter_) {
+        throw PrinterError("Printing in progress");
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer())) {
+        throw PrinterError("There is no default printer currently selected");
+    }
+    painter_ = std::move(painter);
+}
+
+void QtPlatform::checkPrinter() {
+    if (printer().printerState() == QPrinter::Error) {
+        throw PrinterError("Printer error");
     }
 }
 
-void QtPlatform::endDoc() {
+QPainter& QtPlatform::printing() {
     if (!painter_) {
-        throw std::runtime_error("Printer is not currently printing");
+        throw PrinterError("Printer is not currently printing");
     }
+    checkPrinter();
+    return *painter_;
+}
+
+void QtPlatform::endDoc() {
+    QPainter& painter = printing();
+    bool ended = painter.end();
+    painter_.reset();
+    if (!ended) {
+        throw PrinterError("Printer error");
+    }
+    checkPrinter();
+}
+
+void QtPlatform::abortDoc() {
+    if (!painter_) {
+        return;
+    }
+    printer().abort();
     painter_->end();
     painter_.reset();
+    // A document printed to a file leaves no half-written file behind.
+    QString file = printer().outputFileName();
+    if (!file.isEmpty()) {
+        QFile::remove(file);
+    }
 }
 
 int QtPlatform::pageWidth() {
@@ -345,19 +397,21 @@ int QtPlatform::pageHeight() {
     return printer().height();
 }
 
-void QtPlatform::printControl(TWinControl& control, int x, int y) {
-    if (!painter_) {
-        throw std::runtime_error("Printer is not currently printing");
-    }
+void QtPlatform::printControl(TWinControl& control, int x, int y, double sx, double sy) {
+    QPainter& painter = printing();
     TForm* form = control.parentForm();
     if (!form) {
         return;
     }
     front_->ensureBuilt(*form);
     if (ControlBinding* b = QtFront::bindingOf(&control)) {
-        b->paintedWidget()->render(painter_.get(), QPoint(x, y), QRegion(b->paintedArea()),
-                                   QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        painter.save();
+        painter.translate(x, y);
+        painter.scale(sx, sy);
+        paintOnPage(painter, *b->paintedWidget(), b->paintedArea());
+        painter.restore();
     }
+    checkPrinter();
 }
 
 RgbImage QtPlatform::renderControl(TWinControl& control) {
@@ -380,6 +434,30 @@ RgbImage QtPlatform::renderControl(TWinControl& control) {
                     out.pixels.begin() + static_cast<std::ptrdiff_t>(row) * out.width * 3);
     }
     return out;
+}
+
+bool QtPlatform::writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                              int quality) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+        return false;
+    }
+    QImage picture(image.pixels.data(), image.width, image.height, image.width * 3, QImage::Format_RGB888);
+    // The picture goes to a file beside the target and takes its name only when whole.
+    QSaveFile file(toQString(fileName));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QImageWriter writer(&file, format == PictureFormat::Jpeg ? "jpeg" : "bmp");
+    if (format == PictureFormat::Jpeg) {
+        writer.setQuality(quality);
+    }
+    if (!writer.write(picture)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 TextExtent QtPlatform::measureText(const std::string& text, const TFont& font) {

@@ -54,10 +54,13 @@ public:
     bool printerSetupDialog() override;
     void beginDoc() override;
     void endDoc() override;
+    void abortDoc() override;
     int pageWidth() override;
     int pageHeight() override;
-    void printControl(TWinControl& control, int x, int y) override;
+    void printControl(TWinControl& control, int x, int y, double sx, double sy) override;
     RgbImage renderControl(TWinControl& control) override;
+    bool writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                      int quality) override;
     TextExtent measureText(const std::string& text, const TFont& font) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
@@ -74,6 +77,10 @@ private:
     };
     // Holds timers and input while the thread may not handle them.
     void holdEvents(bool hold);
+    // Raises PrinterError when the printer reports a failure.
+    void checkPrinter();
+    // The open document's painter, while the printer is well.
+    QPainter& printing();
 
     std::filesystem::path installFolder_;
     std::unique_ptr<QtFront> front_;

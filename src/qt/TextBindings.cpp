@@ -290,6 +290,7 @@ void MemoBinding::syncContent(Change) {
         text_->moveCursor(QTextCursor::End);
     }
     text_->setReadOnly(m->ReadOnly());
+    text_->setFrameShape(m->BorderStyle() == TBorderStyle::bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
     text_->setLineWrapMode(m->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Open and save dialogs. Execute asks the platform and, when the person
 // confirms, keeps the chosen name and filter; a name without an extension
-// gets the default extension.
+// gets the extension of the chosen filter when that filter names exactly one,
+// and the default extension otherwise.
 
 #include <string>
 
@@ -31,6 +32,7 @@ public:
 
 protected:
     virtual bool saving() const { return false; }
+    virtual bool overwritePrompt() const { return false; }
 
 private:
     std::string filter_;
@@ -45,8 +47,20 @@ class TSaveDialog : public TOpenDialog {
 public:
     TSaveDialog(TComponent* owner, std::string name) : TOpenDialog(owner, std::move(name)) {}
 
+    // The dialog asks before a chosen file is replaced (off by default).
+    bool OverwritePrompt() const { return overwritePrompt_; }
+    void SetOverwritePrompt(bool on) { overwritePrompt_ = on; }
+
 protected:
     bool saving() const override { return true; }
+    bool overwritePrompt() const override { return overwritePrompt_; }
+
+private:
+    bool overwritePrompt_ = false;
 };
+
+// The one extension that entry `index` (from 1) of a filter
+// "text|*.jpg|text|*.bmp;*.jpg" names ("jpg"), or "" when it names none or several.
+std::string filterExtension(const std::string& filter, int index);
 
 }  // namespace duvo

@@ -147,15 +147,38 @@ void HeadlessPlatform::setPageSize(int width, int height) {
     pageHeight_ = height;
 }
 
+void HeadlessPlatform::failAt(PrinterStep step) {
+    if (printerFault_ == step) {
+        printerFault_.reset();
+        throw PrinterError("The printer failed");
+    }
+}
+
+HeadlessPlatform::PrintedDocument& HeadlessPlatform::openDocument() {
+    if (documents_.empty() || documents_.back().ended || documents_.back().aborted) {
+        throw HarnessError("no document is open");
+    }
+    return documents_.back();
+}
+
 void HeadlessPlatform::beginDoc() {
+    if (!documents_.empty() && !documents_.back().ended && !documents_.back().aborted) {
+        throw HarnessError("a document began while another was open");
+    }
+    failAt(PrinterStep::Begin);
     documents_.push_back({});
 }
 
 void HeadlessPlatform::endDoc() {
-    if (documents_.empty()) {
-        throw HarnessError("a document was ended before it began");
+    PrintedDocument& doc = openDocument();
+    failAt(PrinterStep::End);
+    doc.ended = true;
+}
+
+void HeadlessPlatform::abortDoc() {
+    if (!documents_.empty() && !documents_.back().ended) {
+        documents_.back().aborted = true;
     }
-    documents_.back().ended = true;
 }
 
 HeadlessPlatform::PaintedArea HeadlessPlatform::paint(TWinControl& control, int x, int y) const {
@@ -176,11 +199,13 @@ HeadlessPlatform::PaintedArea HeadlessPlatform::paint(TWinControl& control, int 
     return area;
 }
 
-void HeadlessPlatform::printControl(TWinControl& control, int x, int y) {
-    if (documents_.empty() || documents_.back().ended) {
-        throw HarnessError("printing outside a document");
-    }
-    documents_.back().areas.push_back(paint(control, x, y));
+void HeadlessPlatform::printControl(TWinControl& control, int x, int y, double sx, double sy) {
+    PrintedDocument& doc = openDocument();
+    failAt(PrinterStep::Paint);
+    PaintedArea area = paint(control, x, y);
+    area.scaleX = sx;
+    area.scaleY = sy;
+    doc.areas.push_back(std::move(area));
 }
 
 RgbImage HeadlessPlatform::renderControl(TWinControl& control) {
@@ -204,6 +229,15 @@ RgbImage HeadlessPlatform::renderControl(TWinControl& control) {
         image.pixels.push_back(b);
     }
     return image;
+}
+
+bool HeadlessPlatform::writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                                    int quality) {
+    if (pictureWritesFail_) {
+        return false;
+    }
+    pictures_.push_back({fileName, format, quality, image.width, image.height});
+    return true;
 }
 
 TextExtent HeadlessPlatform::measureText(const std::string& text, const TFont& font) {

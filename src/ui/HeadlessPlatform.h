@@ -11,8 +11,10 @@
 //   fires once at the next advance.
 // - Help, web and mail requests are recorded; the single-instance lock can be
 //   marked as held by another process.
-// - The printer records what was painted; pictures are blank images of the
-//   control's size.
+// - The printer records what was painted and at what scale; it can be set to
+//   fail at a step of the next document. Pictures are blank images of the
+//   control's size; written pictures are recorded, not written, and a write
+//   can be set to fail.
 // - A text measures, per line, half the font's pixel height (rounded up) per
 //   character in width and the pixel height in height; the pixel height is the
 //   size in points at 96 pixels per inch.
@@ -62,10 +64,21 @@ public:
         int width = 0;
         int height = 0;
         std::vector<PaintedControl> contents;
+        double scaleX = 1;
+        double scaleY = 1;
     };
     struct PrintedDocument {
         std::vector<PaintedArea> areas;
         bool ended = false;
+        bool aborted = false;
+    };
+    enum class PrinterStep { Begin, Paint, End };
+    struct WrittenPicture {
+        std::string fileName;
+        PictureFormat format = PictureFormat::Bmp;
+        int quality = 0;
+        int width = 0;
+        int height = 0;
     };
     using ModalScript = std::function<void(TForm& form)>;
 
@@ -106,8 +119,12 @@ public:
     // Printer.
     void setPrinterSetupAnswer(bool confirm) { printerConfirm_ = confirm; }
     void setPageSize(int width, int height);
+    // The printer fails once, at this step of a document.
+    void failPrinterAt(PrinterStep step) { printerFault_ = step; }
     const std::vector<PrintedDocument>& documents() const { return documents_; }
     const std::vector<PaintedArea>& renders() const { return renders_; }
+    void setPictureWritesFail(bool fail) { pictureWritesFail_ = fail; }
+    const std::vector<WrittenPicture>& pictures() const { return pictures_; }
 
     bool quitRequested() const { return quit_; }
     int messageLoopRuns() const { return loopRuns_; }
@@ -134,10 +151,13 @@ public:
     bool printerSetupDialog() override { return printerConfirm_; }
     void beginDoc() override;
     void endDoc() override;
+    void abortDoc() override;
     int pageWidth() override { return pageWidth_; }
     int pageHeight() override { return pageHeight_; }
-    void printControl(TWinControl& control, int x, int y) override;
+    void printControl(TWinControl& control, int x, int y, double sx, double sy) override;
     RgbImage renderControl(TWinControl& control) override;
+    bool writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                      int quality) override;
     TextExtent measureText(const std::string& text, const TFont& font) override;
     std::string clipboardText() override { return clipboard_; }
     void setClipboardText(const std::string& text) override { clipboard_ = text; }
@@ -150,6 +170,8 @@ private:
         std::function<void()> tick;
     };
     PaintedArea paint(TWinControl& control, int x, int y) const;
+    PrintedDocument& openDocument();
+    void failAt(PrinterStep step);
 
     std::vector<Message> messages_;
     std::deque<MsgResult> answers_;
@@ -169,8 +191,11 @@ private:
     bool printerConfirm_ = true;
     int pageWidth_ = 4960;
     int pageHeight_ = 7016;
+    std::optional<PrinterStep> printerFault_;
     std::vector<PrintedDocument> documents_;
     std::vector<PaintedArea> renders_;
+    bool pictureWritesFail_ = false;
+    std::vector<WrittenPicture> pictures_;
     bool quit_ = false;
     int loopRuns_ = 0;
     int repaints_ = 0;

@@ -44,6 +44,10 @@ void TMemo::SetReadOnly(bool on) {
     assign(readOnly_, on);
 }
 
+void TMemo::SetBorderStyle(TBorderStyle s) {
+    assign(borderStyle_, s);
+}
+
 void TMemo::SetMaxLength(int n) {
     assign(maxLength_, n);
 }

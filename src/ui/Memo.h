@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/Control.h"
+#include "ui/Panel.h"
 #include "ui/Strings.h"
 #include "ui/TextEditing.h"
 
@@ -26,6 +27,8 @@ public:
     void SetMaxLength(int n);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool on);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle s);
 
     TNotifyEvent OnChange;
 
@@ -42,6 +45,7 @@ private:
     bool readOnly_ = false;
     int maxLength_ = 0;
     bool wordWrap_ = true;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
     bool editing_ = false;
 };
 

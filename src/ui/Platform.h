@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct FileDialogRequest {
     std::string initialDir;
     std::string fileName;
     std::string defaultExt;
+    bool overwritePrompt = false;  // a save asks before it replaces a file
 };
 
 struct FileDialogAnswer {
@@ -45,6 +47,14 @@ struct RgbImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+};
+
+enum class PictureFormat { Bmp, Jpeg };
+
+// The printer failed: the document cannot go on.
+class PrinterError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class Platform {
@@ -88,17 +98,25 @@ public:
     virtual bool acquireInstanceLock(const std::string& name) = 0;
 
     // Printing: the setup dialog (false when cancelled), one document, the page
-    // size in device pixels, and a control painted with its visible children 1:1
-    // at an offset.
+    // size in device pixels, and a control painted with its visible children at
+    // an offset in device pixels, stretched by sx across and sy down; the control
+    // itself stays as it is. A printer that fails raises PrinterError; abortDoc
+    // then drops the document, so that nothing of it is printed.
     virtual bool printerSetupDialog() = 0;
     virtual void beginDoc() = 0;
     virtual void endDoc() = 0;
+    virtual void abortDoc() = 0;
     virtual int pageWidth() = 0;
     virtual int pageHeight() = 0;
-    virtual void printControl(TWinControl& control, int x, int y) = 0;
+    virtual void printControl(TWinControl& control, int x, int y, double sx, double sy) = 0;
 
     // A control with its children as a picture of its client size.
     virtual RgbImage renderControl(TWinControl& control) = 0;
+    // Writes a picture file whole or not at all (a JPEG at a quality from 1 to
+    // 100): false when it could not, with no file left behind and a file of that
+    // name as it was.
+    virtual bool writePicture(const RgbImage& image, const std::string& fileName, PictureFormat format,
+                              int quality) = 0;
     // Size of a text (lines split at "\r\n" or "\n") in a font, in pixels.
     virtual TextExtent measureText(const std::string& text, const TFont& font) = 0;
 

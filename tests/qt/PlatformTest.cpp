@@ -1,15 +1,23 @@
 // The Qt platform's services: message boxes, file dialogs, timers, sleeping,
 // help and links, pictures, printing and measuring text.
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
+#include "support/FileFaults.h"
 
 namespace duvo::test {
 namespace {
@@ -83,6 +91,59 @@ TEST_F(Services, AFileDialogTranslatesTheFilterAndAnswersTheChosenFile) {
     EXPECT_FALSE(platform.fileDialog(request).has_value()) << "cancelled";
 }
 
+// Chooses entry `index` (from 0) of an open file dialog's filters as a person does.
+void chooseFilter(QFileDialog& dialog, int index) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    types->setCurrentIndex(index);
+    emit types->activated(index);
+    emit types->textActivated(types->currentText());
+}
+
+TEST_F(Services, ASaveDialogCompletesTheNameByTheChosenFilterAndAsksBeforeReplacing) {
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Wszystkie pliki (*.bmp)|*.bmp;*.jpg";
+    request.defaultExt = "jpg";
+    request.initialDir = folder.path().string();
+    const std::string typed = (folder.path() / "arkusz").string();
+    auto answerWith = [&](int filter, bool replace) {
+        whenModal([&, filter, replace] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            chooseFilter(*d, filter);
+            d->selectFile(QString::fromStdString(typed));
+            if (replace) {
+                whenModal([] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr) << "the dialog asks before replacing";
+                    box->button(QMessageBox::Yes)->click();
+                });
+            }
+            QMetaObject::invokeMethod(d, "accept");
+        });
+    };
+    answerWith(1, false);
+    std::optional<FileDialogAnswer> bitmap = platform.fileDialog(request);
+    ASSERT_TRUE(bitmap.has_value());
+    EXPECT_EQ(bitmap->fileName, typed + ".bmp");
+    EXPECT_EQ(bitmap->filterIndex, 2);
+    answerWith(2, false);
+    std::optional<FileDialogAnswer> any = platform.fileDialog(request);
+    ASSERT_TRUE(any.has_value());
+    EXPECT_EQ(any->fileName, typed + ".jpg") << "two extensions: the default one";
+
+    std::ofstream(typed + ".jpg") << "earlier";
+    answerWith(0, false);
+    std::optional<FileDialogAnswer> quiet = platform.fileDialog(request);
+    ASSERT_TRUE(quiet.has_value()) << "replaced without a question";
+    request.overwritePrompt = true;
+    answerWith(0, true);
+    std::optional<FileDialogAnswer> asked = platform.fileDialog(request);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->fileName, typed + ".jpg");
+}
+
 TEST_F(Services, TimersTickBetweenEventsAndASleepHoldsThem) {
     window->Timer1->SetInterval(20);
     int ticks = 0;
@@ -144,13 +205,102 @@ TEST_F(Services, PrintingPaintsOntoThePageAndMeasuresItInDevicePixels) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     std::string file = (folder.path() / "zamowienie.pdf").string();
     printer.setOutputFileName(QString::fromStdString(file));
-    EXPECT_THROW(platform.printControl(*window, 0, 0), std::runtime_error);
+    EXPECT_THROW(platform.printControl(*window, 0, 0, 1, 1), PrinterError);
     platform.beginDoc();
     EXPECT_GT(platform.pageWidth(), 3000) << "device pixels of a high-resolution page";
     EXPECT_GT(platform.pageHeight(), platform.pageWidth());
-    platform.printControl(*window->GroupBox1, 100, 100);
+    platform.printControl(*window->GroupBox1, 100, 100, 1, 1);
     platform.endDoc();
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(Services, APrintedControlIsStretchedOntoThePageAndAnAbortedDocumentLeavesNoFile) {
+    QPrinter& printer = platform.printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    std::string file = (folder.path() / "strona.pdf").string();
+    printer.setOutputFileName(QString::fromStdString(file));
+    platform.beginDoc();
+    EXPECT_THROW(platform.beginDoc(), PrinterError) << "one document at a time";
+    platform.printControl(*window->GroupBox1, 1, 1, 3.5, 7.25);
+    platform.abortDoc();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing of an aborted document is kept";
+    EXPECT_THROW(platform.endDoc(), PrinterError) << "no document is open";
+    platform.abortDoc();
+
+    platform.beginDoc();
+    platform.printControl(*window, 1, 1, 2.0, 2.0);
+    platform.endDoc();
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+
+    printer.setOutputFileName(QString::fromStdString((folder.path() / "brak" / "strona.pdf").string()));
+    EXPECT_THROW(platform.beginDoc(), PrinterError) << "a printer that cannot start";
+    EXPECT_THROW(platform.printControl(*window, 0, 0, 1, 1), PrinterError);
+}
+
+// The first value of a JPEG file's first quantisation table: what its quality made of 16.
+int firstQuantisationValue(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = bytes.find("\xFF\xDB");
+    if (at == std::string::npos || at + 5 >= bytes.size()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(bytes[at + 5]);
+}
+
+TEST_F(Services, PicturesAreWrittenAsJpegOfTheirQualityOrAsBitmaps) {
+    RgbImage image = platform.renderControl(*window);
+    std::string jpeg = (folder.path() / "okno.jpg").string();
+    std::string bitmap = (folder.path() / "okno.bmp").string();
+    ASSERT_TRUE(platform.writePicture(image, jpeg, PictureFormat::Jpeg, 30));
+    ASSERT_TRUE(platform.writePicture(image, bitmap, PictureFormat::Bmp, 0));
+    QImage fromJpeg(QString::fromStdString(jpeg), "JPEG");
+    QImage fromBitmap(QString::fromStdString(bitmap), "BMP");
+    ASSERT_FALSE(fromJpeg.isNull());
+    ASSERT_FALSE(fromBitmap.isNull());
+    EXPECT_EQ(fromJpeg.size(), QSize(792, 534));
+    EXPECT_EQ(fromBitmap.size(), QSize(792, 534));
+    // Quality 30 scales the tables by 5000 / 30 = 166 %: the 16 of the luminance table becomes 27.
+    EXPECT_EQ(firstQuantisationValue(jpeg), 27);
+    QImage exact = fromBitmap.convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(0, std::memcmp(exact.constScanLine(100), image.pixels.data() + 100 * 792 * 3, 792 * 3))
+        << "a bitmap keeps every pixel";
+    QColor corner = fromJpeg.pixelColor(2, 2);
+    QColor expected(image.pixels[(2 * 792 + 2) * 3], image.pixels[(2 * 792 + 2) * 3 + 1],
+                    image.pixels[(2 * 792 + 2) * 3 + 2]);
+    EXPECT_LT(std::abs(corner.red() - expected.red()) + std::abs(corner.green() - expected.green()), 40);
+}
+
+TEST_F(Services, AFailedPictureLeavesNoFileAndAnEarlierOneAsItWas) {
+    RgbImage image = platform.renderControl(*window);
+    std::filesystem::path closed = folder.path() / "tylko_do_odczytu";
+    std::filesystem::create_directories(closed);
+    int written = runAsOwnerOf(folder.path(), [&] {
+        std::filesystem::permissions(closed,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        return platform.writePicture(image, (closed / "arkusz.bmp").string(), PictureFormat::Bmp, 0) ? 1 : 0;
+    });
+    EXPECT_EQ(written, 0) << "a read-only folder takes no picture";
+    std::filesystem::permissions(closed, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(closed));
+
+    std::filesystem::path earlier = folder.path() / "arkusz.bmp";
+    std::ofstream(earlier) << "earlier picture";
+    {
+        FileSizeLimit fullDisk(4096);
+        EXPECT_FALSE(platform.writePicture(image, earlier.string(), PictureFormat::Bmp, 0));
+    }
+    std::ifstream in(earlier);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "earlier picture");
+    int files = 0;
+    for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(folder.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2) << "the closed folder and the earlier picture, no half-written file";
+    EXPECT_FALSE(
+        platform.writePicture(RgbImage{}, (folder.path() / "pusty.jpg").string(), PictureFormat::Jpeg, 30));
 }
 
 TEST_F(Services, TextIsMeasuredInTheFontsPixels) {

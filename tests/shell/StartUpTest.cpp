@@ -12,9 +12,11 @@
 #include "parameter_check/Kontrola.h"
 #include "reference_tables/Vorlan6u.h"
 #include "reference_tables/Vorlan8u.h"
+#include "shell/About.h"
 #include "shell/Czolowka.h"
 #include "shell/FirstStart.h"
 #include "shell/Haslo.h"
+#include "shell/Kontakt.h"
 #include "shell/Ustawienia.h"
 #include "shell/WindowRegistry.h"
 #include "shell/Wyswietlenie.h"
@@ -112,7 +114,8 @@ TEST_F(StartUp, EveryPictureTheShellShowsIsCompiledIn) {
     ASSERT_TRUE(app);
     TForm2* title = NewForm<TForm2>(app.get());
     std::vector<TPicture> pictures;
-    for (TForm* form : {static_cast<TForm*>(title), static_cast<TForm*>(Form3), static_cast<TForm*>(Form1)}) {
+    for (TForm* form : {static_cast<TForm*>(title), static_cast<TForm*>(Form3), static_cast<TForm*>(Form1),
+                        static_cast<TForm*>(Form13), static_cast<TForm*>(AboutBox)}) {
         for (int i = 0; i < form->ComponentCount(); ++i) {
             if (auto* image = dynamic_cast<TImage*>(form->Components(i))) {
                 pictures.push_back(image->Picture());
@@ -123,7 +126,7 @@ TEST_F(StartUp, EveryPictureTheShellShowsIsCompiledIn) {
             }
         }
     }
-    EXPECT_EQ(pictures.size(), 5u + 12u);
+    EXPECT_EQ(pictures.size(), 5u + 12u + 3u + 1u);
     for (const TPicture& picture : pictures) {
         EXPECT_EQ(picture.source, TPicture::Source::Embedded) << picture.path;
         EXPECT_TRUE(embeddedFiles().contains(picture.path)) << picture.path;

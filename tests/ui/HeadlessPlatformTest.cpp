@@ -59,7 +59,7 @@ TEST_F(Printing, ThePrinterRecordsTheVisibleControlsOfThePaintedArea) {
     ASSERT_TRUE(platform.printerSetupDialog());
     platform.beginDoc();
     EXPECT_EQ(platform.pageWidth(), 4800);
-    platform.printControl(*sheet, 1, 1);
+    platform.printControl(*sheet, 1, 1, 1, 1);
     platform.endDoc();
     ASSERT_EQ(platform.documents().size(), 1u);
     const auto& area = platform.documents()[0].areas.at(0);
@@ -70,7 +70,46 @@ TEST_F(Printing, ThePrinterRecordsTheVisibleControlsOfThePaintedArea) {
     EXPECT_EQ(area.contents[0].text, "Klient");
     EXPECT_EQ(area.contents[0].left, 20);
     EXPECT_TRUE(platform.documents()[0].ended);
-    EXPECT_THROW(platform.printControl(*sheet, 0, 0), HarnessError) << "no document is open";
+    EXPECT_THROW(platform.printControl(*sheet, 0, 0, 1, 1), HarnessError) << "no document is open";
+}
+
+TEST_F(Printing, APrinterFailureAbortsItsDocumentAndTheNextOneGoesThrough) {
+    using Step = HeadlessPlatform::PrinterStep;
+    for (Step step : {Step::Begin, Step::Paint, Step::End}) {
+        platform.failPrinterAt(step);
+        try {
+            platform.beginDoc();
+            platform.printControl(*sheet, 1, 1, 2.5, 3.0);
+            platform.endDoc();
+            ADD_FAILURE() << "no failure";
+        } catch (const PrinterError&) {
+            platform.abortDoc();
+        }
+        platform.beginDoc();
+        platform.printControl(*sheet, 1, 1, 2.5, 3.0);
+        platform.endDoc();
+        const auto& done = platform.documents().back();
+        EXPECT_TRUE(done.ended);
+        EXPECT_EQ(done.areas.at(0).scaleX, 2.5);
+        EXPECT_EQ(done.areas.at(0).scaleY, 3.0);
+        if (step != Step::Begin) {
+            const auto& failed = platform.documents()[platform.documents().size() - 2];
+            EXPECT_TRUE(failed.aborted);
+            EXPECT_FALSE(failed.ended);
+        }
+    }
+    EXPECT_EQ(platform.documents().size(), 5u) << "a failed begin opens no document";
+}
+
+TEST_F(Printing, WrittenPicturesAreRecordedOrFail) {
+    RgbImage image = platform.renderControl(*sheet);
+    EXPECT_TRUE(platform.writePicture(image, "/tmp/a.jpg", PictureFormat::Jpeg, 30));
+    platform.setPictureWritesFail(true);
+    EXPECT_FALSE(platform.writePicture(image, "/tmp/b.bmp", PictureFormat::Bmp, 0));
+    ASSERT_EQ(platform.pictures().size(), 1u);
+    EXPECT_EQ(platform.pictures()[0].fileName, "/tmp/a.jpg");
+    EXPECT_EQ(platform.pictures()[0].quality, 30);
+    EXPECT_EQ(platform.pictures()[0].width, 801);
 }
 
 TEST_F(Printing, APictureHasTheControlsClientSizeAndColour) {

@@ -48,6 +48,43 @@ TEST_F(Controls, FileDialogsAskThePlatformAndKeepTheAnswer) {
     EXPECT_FALSE(platform.fileRequests().back().save);
 }
 
+TEST_F(Controls, ANameWithoutExtensionTakesTheChosenFiltersOne) {
+    auto* save = new TSaveDialog(form, "SaveDialog1");
+    save->SetFilter("JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Wszystkie pliki (*.bmp)|*.bmp;*.jpg");
+    save->SetDefaultExt("jpg");
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"/tmp/zam", 1, "/tmp/zam.jpg"},           {"/tmp/zam", 2, "/tmp/zam.bmp"},
+        {"/tmp/zam", 3, "/tmp/zam.jpg"},           {"/tmp/zam.bmp", 1, "/tmp/zam.bmp"},
+        {"/tmp/v1.2/zam", 2, "/tmp/v1.2/zam.bmp"},
+    };
+    for (const Case& c : cases) {
+        platform.queueFileAnswer(FileDialogAnswer{c.typed, c.filter});
+        ASSERT_TRUE(save->Execute());
+        EXPECT_EQ(save->FileName(), c.kept) << c.typed << " with filter " << c.filter;
+    }
+    EXPECT_FALSE(platform.fileRequests().back().overwritePrompt) << "replaces without asking by default";
+    save->SetOverwritePrompt(true);
+    platform.queueFileAnswer(std::nullopt);
+    save->Execute();
+    EXPECT_TRUE(platform.fileRequests().back().overwritePrompt);
+    EXPECT_EQ(platform.fileRequests().back().filterIndex, 2) << "the last filter chosen is offered again";
+
+    const char* filter =
+        "JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Wszystkie pliki (*.bmp)|*.bmp;*.jpg|Any|*.*";
+    EXPECT_EQ(filterExtension(filter, 1), "jpg");
+    EXPECT_EQ(filterExtension(filter, 2), "bmp");
+    EXPECT_EQ(filterExtension(filter, 3), "") << "two extensions";
+    EXPECT_EQ(filterExtension(filter, 4), "") << "a wildcard";
+    EXPECT_EQ(filterExtension(filter, 5), "") << "no such entry";
+    EXPECT_EQ(filterExtension(filter, 0), "");
+    EXPECT_EQ(filterExtension("Plik tekstowy (*.txt)| *.txt ", 1), "txt");
+}
+
 TEST_F(Controls, AColourBoxKeepsAnyColourFromCodeSilentlyAndReportsAPick) {
     auto* box = new TColorBox(form, form, "ColorBox5");
     int changes = 0;
