@@ -1,5 +1,9 @@
 #include "proposal/OrderTransfer.h"
 
+#include "order/Formularz1.h"
+#include "order/SheetCells.h"
+#include "proposal/ListFilling.h"
+
 namespace duvo {
 
 namespace {
@@ -34,6 +38,31 @@ std::optional<OrderTransfer> readTransfer(const TForm5& f) {
     }
     t.extras = f.CheckListBox1->Items().toVector();
     return t;
+}
+
+void writeTransfer(const OrderTransfer& t) {
+    const SheetColumn value = SheetColumn::value;
+    writeCell(SheetRow::valveType, value, t.valve.type);
+    writeCell(SheetRow::DN, value, t.valve.diameterCaption);
+    writeCell(SheetRow::DN, SheetColumn::secondValue, t.valve.diameter);
+    writeCell(SheetRow::Kvs, value, t.valve.kvs);
+    writeCell(SheetRow::connection, value, t.valve.connection);
+    writeCell(SheetRow::valveKind, value, t.valve.kind);
+    if (Form36) {
+        setItems(Form36->Memo1->Items(), t.extras);
+    }
+    const SheetRow actuatorRows[] = {SheetRow::actuatorType, SheetRow::control, SheetRow::feedback,
+                                     SheetRow::voltage};
+    if (!t.actuator) {
+        for (SheetRow row : actuatorRows) {
+            resetCell(row, value);
+        }
+        return;
+    }
+    writeCell(SheetRow::actuatorType, value, t.actuator->type);
+    writeCell(SheetRow::control, value, t.actuator->control);
+    writeCell(SheetRow::feedback, value, t.actuator->feedback);
+    writeCell(SheetRow::voltage, value, t.actuator->voltage);
 }
 
 }  // namespace duvo

@@ -1,7 +1,7 @@
 #pragma once
-// What the transfer carries from the proposal window to the order sheet: the
-// picked valve with the options on show, and the actuator picked in actuator
-// selection with its options.
+// The transfer from the proposal window to the order sheet: the picked valve
+// with the options on show, and the actuator picked in actuator selection
+// with its options.
 
 #include <optional>
 #include <string>
@@ -37,5 +37,10 @@ struct OrderTransfer {
 
 // Nothing without a picked valve.
 std::optional<OrderTransfer> readTransfer(const TForm5& f);
+
+// The valve and actuator rows of the order sheet on both forms, and the
+// template's hidden list of additional elements. Without an actuator its four
+// rows show their design text, so no earlier transfer's actuator stays.
+void writeTransfer(const OrderTransfer& t);
 
 }  // namespace duvo

@@ -1,10 +1,12 @@
 // "Propozycja zaworu i siłownika" on either tab: the sizing's kind, nominal
-// diameter and Kvs go to the proposal window as its valve filters, and the
-// proposal window opens on the valves that fit them.
+// diameter and Kvs go to the proposal window as its valve filters, the
+// sizing goes onto the order sheet, and the proposal window opens on the
+// valves that fit.
 #include <string>
 
 #include "proposal/Propozycja_zaworu.h"
 #include "sizing_form/Dobor_zaworu.h"
+#include "sizing_form/SheetCopy.h"
 #include "sizing_form/StateControls.h"
 
 namespace duvo {
@@ -35,6 +37,7 @@ void handOff(TForm4& f, Tab tab) {
     preselect(*proposal.KVS, kvs);
     preselect(*proposal.SRED, diameter);
     preselect(*proposal.ComboBox6, kind);
+    copyToOrderSheet(f, tab);
     proposal.Button11->Click();
     // The sizing decided these three; the connection stays the engineer's.
     for (TComboBox* filter : {proposal.ComboBox6, proposal.SRED, proposal.KVS}) {

@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         startAsAdmin();
         open("Form4");
+        // The other-liquids hand-off waits in the proposal window until it closes.
+        platform.onModal(Form5, [](TForm& form) { form.Close(); });
     }
 
     static void showTab(Tab tab) { Form4->PageControl1->pickTab(tab == Tab::Water ? 0 : 1); }
