@@ -9,6 +9,7 @@
 #include "proposal/Propozycja_zaworu.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
+#include "support/Picks.h"
 #include "support/StartedProgram.h"
 
 namespace duvo::test {
@@ -37,9 +38,7 @@ protected:
         showTab(tab);
         TComboBox* list = tabControls(*Form4, tab).kind;
         list->SetEnabled(true);
-        int i = list->Items().IndexOf(kind);
-        ASSERT_GE(i, 0) << kind;
-        list->pick(i);
+        choose(list, kind);
     }
 
     // "Propozycja zaworu i siłownika" clicked by the engineer.

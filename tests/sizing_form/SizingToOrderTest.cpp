@@ -12,10 +12,13 @@
 #include "shell/Czolowka.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
+#include "support/Picks.h"
 #include "support/StartedProgram.h"
 
 namespace duvo {
 namespace {
+
+using test::choose;
 
 class SizingToOrder : public test::StartedProgram {
 protected:
@@ -28,16 +31,6 @@ protected:
         c.p2->typeText(p2);
         c.Q->typeText(q);
         c.T->typeText(t);
-    }
-    static void choose(TComboBox* c, const std::string& text) {
-        int i = c->Items().IndexOf(text);
-        ASSERT_GE(i, 0) << text;
-        c->pick(i);
-    }
-    static void choose(TListBox* l, const std::string& text) {
-        int i = l->Items().IndexOf(text);
-        ASSERT_GE(i, 0) << text;
-        l->pick(i);
     }
 };
 
