@@ -10,9 +10,10 @@ namespace duvo {
 namespace {
 
 // A text that would leave its cell empty: stored, it would end the list or
-// free the record.
-bool storesEmpty(const std::string& text) {
-    return text.empty() || text[0] == '\0';
+// free the record. Judged on what the cell keeps, not on the text as given.
+template <class Column>
+bool storesEmpty(const std::string& text, Column column) {
+    return fitCell(text, cellSpan(column).width).empty();
 }
 
 // Row r of the column := the r-th entry, up to the record's last row; every
@@ -25,13 +26,27 @@ void writeList(Rec& record, typename Rec::Row::Column column, const std::vector<
         if (row == Rec::kRows) {
             break;
         }
-        if (!storesEmpty(entry)) {
+        if (!storesEmpty(entry, column)) {
             setCellText(record.rows[row++], column, entry);
         }
     }
     for (; row < Rec::kRows; ++row) {
         setCellText(record.rows[row], column, "");
     }
+}
+
+// The name as its cell would keep it, so that a name is compared as stored.
+template <CatalogueRecord Rec>
+std::string storedName(const std::string& name) {
+    return fitCell(name, cellSpan(Rec::Row::Column::nazwa).width);
+}
+
+// A record in use other than those named `except` bears the name already.
+template <CatalogueRecord Rec>
+bool nameTaken(const CatalogueImage<Rec>& image, const std::string& name, NameRule rule,
+               const std::string& except = {}) {
+    std::string stored = storedName<Rec>(name);
+    return rule == NameRule::newName && stored != except && recordByName(image, stored).has_value();
 }
 
 template <CatalogueRecord Rec>
@@ -46,9 +61,12 @@ Rec* freshRecord(CatalogueImage<Rec>& image) {
 
 }  // namespace
 
-ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
-    if (storesEmpty(entry.nazwa)) {
+ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry, NameRule rule) {
+    if (storesEmpty(entry.nazwa, ZaworColumn::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, entry.nazwa, rule)) {
+        return ChangeResult::nameTaken;
     }
     ZaworRec* record = freshRecord(image);
     if (!record) {
@@ -63,9 +81,12 @@ ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry) {
     return ChangeResult::done;
 }
 
-ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry) {
-    if (storesEmpty(entry.nazwa)) {
+ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry, NameRule rule) {
+    if (storesEmpty(entry.nazwa, SilownikColumn::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, entry.nazwa, rule)) {
+        return ChangeResult::nameTaken;
     }
     SilownikRec* record = freshRecord(image);
     if (!record) {
@@ -111,9 +132,13 @@ ChangeResult rewriteColumnIn(CatalogueImage<Rec>& image, const std::string& key,
 }
 
 template <CatalogueRecord Rec>
-ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName) {
-    if (storesEmpty(newName)) {
+ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName,
+                      NameRule rule) {
+    if (storesEmpty(newName, Rec::Row::Column::nazwa)) {
         return ChangeResult::emptyName;
+    }
+    if (nameTaken(image, newName, rule, key)) {
+        return ChangeResult::nameTaken;
     }
     ChangeResult result = ChangeResult::notFound;
     std::size_t n = inUseCount(image);
@@ -129,11 +154,11 @@ ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const 
 template ChangeResult deleteFrom(ZaworyImage&, const std::string&);
 template ChangeResult rewriteColumnIn(ZaworyImage&, const std::string&, ZaworColumn,
                                       const std::vector<std::string>&);
-template ChangeResult renameIn(ZaworyImage&, const std::string&, const std::string&);
+template ChangeResult renameIn(ZaworyImage&, const std::string&, const std::string&, NameRule);
 
 template ChangeResult deleteFrom(SilownikiImage&, const std::string&);
 template ChangeResult rewriteColumnIn(SilownikiImage&, const std::string&, SilownikColumn,
                                       const std::vector<std::string>&);
-template ChangeResult renameIn(SilownikiImage&, const std::string&, const std::string&);
+template ChangeResult renameIn(SilownikiImage&, const std::string&, const std::string&, NameRule);
 
 }  // namespace duvo

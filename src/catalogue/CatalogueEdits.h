@@ -34,14 +34,20 @@ enum class ChangeResult {
     full,         // 300 records in use: nothing appended
     notFound,     // no record in use bears the key: nothing changed
     emptyName,    // a record without a name would count as free: nothing changed
+    nameTaken,    // another record in use bears the new name already: nothing changed
+    declined,     // the change would reach several records and was not confirmed
     readFailed,   // the file exists but could not be read, or is missing: nothing changed
     writeFailed,  // the file could not be rewritten and keeps its old content
 };
 
+// Whether a name that a record in use bears may be given to another record.
+// The file allows it; the windows that name a type ask for a new name.
+enum class NameRule { anyName, newName };
+
 // Fills the first free record. Texts longer than their cell are cut to its
 // capacity; a list keeps its first 50 (valve) or 15 (actuator) entries.
-ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry);
-ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry);
+ChangeResult appendTo(ZaworyImage& image, const ZaworEntry& entry, NameRule rule = NameRule::anyName);
+ChangeResult appendTo(SilownikiImage& image, const SilownikEntry& entry, NameRule rule = NameRule::anyName);
 
 // Removes the first record in use that bears the key: the last record in use
 // moves into its place and the last place becomes free.
@@ -56,8 +62,10 @@ ChangeResult rewriteColumnIn(CatalogueImage<Rec>& image, const std::string& key,
                              typename Rec::Row::Column column, const std::vector<std::string>& entries);
 
 // The row-0 `nazwa` of every record in use that bears the key becomes the new
-// name; no other cell changes.
+// name; no other cell changes. Under NameRule::newName a name that a record of
+// another name bears is refused.
 template <CatalogueRecord Rec>
-ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName);
+ChangeResult renameIn(CatalogueImage<Rec>& image, const std::string& key, const std::string& newName,
+                      NameRule rule = NameRule::anyName);
 
 }  // namespace duvo

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/FileDescriptor.h"
+#include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
 
 namespace duvo {
@@ -23,32 +25,9 @@ void reportFailure(const char* what, const std::filesystem::path& file, int erro
     std::fprintf(stderr, "%s %s: %s\n", what, file.c_str(), std::strerror(error));
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // Closes now, so that the caller learns whether the close failed.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t size) {
     // Non-blocking, so that a pipe in the file's place cannot hang the program.
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         int error = errno;
         cannotOpen();
@@ -79,88 +58,6 @@ ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t 
                      got, size);
     }
     return ReadStatus::ok;
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A fresh file beside the target, created with the usual permissions.
-int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
-    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    std::string stem = "." + file.filename().string() + "." + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder / (stem + std::to_string(counter++) + ".tmp");
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
-// Makes the rename itself survive a crash; the new file is in place already,
-// so a failure here changes nothing for the caller.
-void syncFolder(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-bool writeBytes(const std::filesystem::path& file, const char* data, std::size_t size) {
-    struct stat old {};
-    bool exists = ::stat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        cannotOpen();
-        return false;
-    }
-    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
-        cannotOpen();
-        return false;
-    }
-
-    std::filesystem::path temporary;
-    Descriptor fd(createTemporary(file, temporary));
-    if (fd.get() < 0) {
-        cannotOpen();
-        return false;
-    }
-    bool ok = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) && writeAll(fd.get(), data, size) &&
-              ::fsync(fd.get()) == 0;
-    int error = errno;
-    if (!fd.close() && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        reportFailure("Cannot write", file, error);
-        return false;
-    }
-    syncFolder(file);
-    return true;
 }
 
 template <class Image>
@@ -194,11 +91,11 @@ ReadStatus readCatalogue(const std::filesystem::path& file, SilownikiImage& imag
 }
 
 bool writeCatalogue(const std::filesystem::path& file, const ZaworyImage& image) {
-    return writeBytes(file, image.bytes(), ZaworyImage::kBytes);
+    return rewriteFile(file, image.bytes(), ZaworyImage::kBytes);
 }
 
 bool writeCatalogue(const std::filesystem::path& file, const SilownikiImage& image) {
-    return writeBytes(file, image.bytes(), SilownikiImage::kBytes);
+    return rewriteFile(file, image.bytes(), SilownikiImage::kBytes);
 }
 
 }  // namespace duvo

@@ -5,9 +5,10 @@
 // of the image zero (free records), a longer one gives its first image-size
 // bytes. A failed read leaves the image as it was.
 //
-// A write goes to a temporary file in the same folder, is flushed to disk and
-// renamed over the old file, which keeps its permissions; a failed write leaves
-// the old file as it was. A file that the program may not write is not replaced.
+// A write rewrites the file whole through a temporary file (see
+// common/FileRewrite.h): a failed write leaves the old file as it was, a file
+// that the program may not write is not replaced, and the leftovers of killed
+// rewrites of the file go before it is written.
 //
 // A file that cannot be opened writes "Cannot open output file.\n" to the
 // standard error stream; other failures write a line of their own there.

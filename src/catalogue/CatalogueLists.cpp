@@ -23,6 +23,18 @@ std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const 
 }
 
 template <CatalogueRecord Rec>
+std::size_t recordsNamed(const CatalogueImage<Rec>& image, const std::string& key) {
+    std::size_t count = 0;
+    std::size_t n = inUseCount(image);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (recordName(image[i]) == key) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column) {
     std::vector<std::string> entries;
     for (const auto& row : record.rows) {
@@ -57,12 +69,14 @@ std::vector<std::string> namesOfAllRecords(const CatalogueImage<Rec>& image) {
 
 template std::size_t inUseCount(const CatalogueImage<ZaworRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<ZaworRec>&, const std::string&);
+template std::size_t recordsNamed(const CatalogueImage<ZaworRec>&, const std::string&);
 template std::vector<std::string> columnEntries(const ZaworRec&, ZaworRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<ZaworRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<ZaworRec>&);
 
 template std::size_t inUseCount(const CatalogueImage<SilownikRec>&);
 template std::optional<std::size_t> recordByName(const CatalogueImage<SilownikRec>&, const std::string&);
+template std::size_t recordsNamed(const CatalogueImage<SilownikRec>&, const std::string&);
 template std::vector<std::string> columnEntries(const SilownikRec&, SilownikRec::Row::Column);
 template std::vector<std::string> namesInUse(const CatalogueImage<SilownikRec>&);
 template std::vector<std::string> namesOfAllRecords(const CatalogueImage<SilownikRec>&);

@@ -33,6 +33,10 @@ std::size_t inUseCount(const CatalogueImage<Rec>& image);
 template <CatalogueRecord Rec>
 std::optional<std::size_t> recordByName(const CatalogueImage<Rec>& image, const std::string& key);
 
+// How many records in use bear the key: the records a change by name reaches.
+template <CatalogueRecord Rec>
+std::size_t recordsNamed(const CatalogueImage<Rec>& image, const std::string& key);
+
 template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column);
 

@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueOperations.h"
 
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/CatalogueLists.h"
 
 namespace duvo {
 
@@ -27,15 +28,25 @@ ChangeResult change(const std::filesystem::path& file, CatalogueImage<Rec>& imag
     return ChangeResult::done;
 }
 
+// Every record of the key changes unless the key names several and the
+// question is answered no.
+template <CatalogueRecord Rec>
+bool confirmed(const ConfirmSeveral& confirm, const CatalogueImage<Rec>& image, const std::string& key) {
+    std::size_t records = recordsNamed(image, key);
+    return records < 2 || !confirm || confirm(records);
+}
+
 }  // namespace
 
-ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry) {
-    return change(file, image, WhenMissing::goOn, [&](ZaworyImage& im) { return appendTo(im, entry); });
+ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry,
+                         NameRule rule) {
+    return change(file, image, WhenMissing::goOn, [&](ZaworyImage& im) { return appendTo(im, entry, rule); });
 }
 
 ChangeResult appendSilownik(const std::filesystem::path& file, SilownikiImage& image,
-                            const SilownikEntry& entry) {
-    return change(file, image, WhenMissing::goOn, [&](SilownikiImage& im) { return appendTo(im, entry); });
+                            const SilownikEntry& entry, NameRule rule) {
+    return change(file, image, WhenMissing::goOn,
+                  [&](SilownikiImage& im) { return appendTo(im, entry, rule); });
 }
 
 template <CatalogueRecord Rec>
@@ -48,28 +59,32 @@ ChangeResult deleteRecord(const std::filesystem::path& file, CatalogueImage<Rec>
 template <CatalogueRecord Rec>
 ChangeResult rewriteColumn(const std::filesystem::path& file, CatalogueImage<Rec>& image,
                            const std::string& key, typename Rec::Row::Column column,
-                           const std::vector<std::string>& entries) {
-    return change(file, image, WhenMissing::stop,
-                  [&](CatalogueImage<Rec>& im) { return rewriteColumnIn(im, key, column, entries); });
+                           const std::vector<std::string>& entries, const ConfirmSeveral& confirm) {
+    return change(file, image, WhenMissing::stop, [&](CatalogueImage<Rec>& im) {
+        return confirmed(confirm, im, key) ? rewriteColumnIn(im, key, column, entries)
+                                           : ChangeResult::declined;
+    });
 }
 
 template <CatalogueRecord Rec>
 ChangeResult renameRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
-                          const std::string& key, const std::string& newName) {
-    return change(file, image, WhenMissing::stop,
-                  [&](CatalogueImage<Rec>& im) { return renameIn(im, key, newName); });
+                          const std::string& key, const std::string& newName, NameRule rule,
+                          const ConfirmSeveral& confirm) {
+    return change(file, image, WhenMissing::stop, [&](CatalogueImage<Rec>& im) {
+        return confirmed(confirm, im, key) ? renameIn(im, key, newName, rule) : ChangeResult::declined;
+    });
 }
 
 template ChangeResult deleteRecord(const std::filesystem::path&, ZaworyImage&, const std::string&);
 template ChangeResult rewriteColumn(const std::filesystem::path&, ZaworyImage&, const std::string&,
-                                    ZaworColumn, const std::vector<std::string>&);
+                                    ZaworColumn, const std::vector<std::string>&, const ConfirmSeveral&);
 template ChangeResult renameRecord(const std::filesystem::path&, ZaworyImage&, const std::string&,
-                                   const std::string&);
+                                   const std::string&, NameRule, const ConfirmSeveral&);
 
 template ChangeResult deleteRecord(const std::filesystem::path&, SilownikiImage&, const std::string&);
 template ChangeResult rewriteColumn(const std::filesystem::path&, SilownikiImage&, const std::string&,
-                                    SilownikColumn, const std::vector<std::string>&);
+                                    SilownikColumn, const std::vector<std::string>&, const ConfirmSeveral&);
 template ChangeResult renameRecord(const std::filesystem::path&, SilownikiImage&, const std::string&,
-                                   const std::string&);
+                                   const std::string&, NameRule, const ConfirmSeveral&);
 
 }  // namespace duvo

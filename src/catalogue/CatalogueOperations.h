@@ -8,7 +8,9 @@
 // file that exists cannot be read, nothing is written: a file is never
 // overwritten from an image older than itself.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,15 @@
 
 namespace duvo {
 
-ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry);
+// Asked between the read and the change when the key names more than one
+// record, with their number; false leaves the file as it is (`declined`).
+// Without it every record of the key changes.
+using ConfirmSeveral = std::function<bool(std::size_t records)>;
+
+ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry,
+                         NameRule rule = NameRule::anyName);
 ChangeResult appendSilownik(const std::filesystem::path& file, SilownikiImage& image,
-                            const SilownikEntry& entry);
+                            const SilownikEntry& entry, NameRule rule = NameRule::anyName);
 
 template <CatalogueRecord Rec>
 ChangeResult deleteRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
@@ -27,10 +35,11 @@ ChangeResult deleteRecord(const std::filesystem::path& file, CatalogueImage<Rec>
 template <CatalogueRecord Rec>
 ChangeResult rewriteColumn(const std::filesystem::path& file, CatalogueImage<Rec>& image,
                            const std::string& key, typename Rec::Row::Column column,
-                           const std::vector<std::string>& entries);
+                           const std::vector<std::string>& entries, const ConfirmSeveral& confirm = {});
 
 template <CatalogueRecord Rec>
 ChangeResult renameRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
-                          const std::string& key, const std::string& newName);
+                          const std::string& key, const std::string& newName,
+                          NameRule rule = NameRule::anyName, const ConfirmSeveral& confirm = {});
 
 }  // namespace duvo

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "catalogue/CatalogueFiles.h"
-#include "catalogue/CatalogueOperations.h"
 #include "common/Cp1250.h"
 #include "common/EmbeddedData.h"
 #include "common/InstallFolder.h"
@@ -181,21 +180,23 @@ std::string_view embedded(const char* key) {
     return it->second;
 }
 
-template <class Image, class Entry, class Append>
-bool installInto(const std::filesystem::path& file, const std::vector<Entry>& entries, Append append) {
+// Every entry appended to an empty image, written once: the file is new, so
+// there is nothing to read first.
+template <class Image, class Entry>
+bool installInto(const std::filesystem::path& file, const std::vector<Entry>& entries) {
     std::error_code ec;
     if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
         return true;
     }
     Image image;
     for (const Entry& entry : entries) {
-        if (append(file, image, entry) != ChangeResult::done) {
+        if (appendTo(image, entry) != ChangeResult::done) {
             std::fprintf(stderr, "Cannot install the sample type %s into %s\n", entry.nazwa.c_str(),
                          file.c_str());
             return false;
         }
     }
-    return true;
+    return writeCatalogue(file, image);
 }
 
 }  // namespace
@@ -217,10 +218,10 @@ bool installSampleCatalogues(const std::filesystem::path& installFolder) {
         return false;
     }
     try {
-        bool valves = installInto<ZaworyImage>(zaworyPath(installFolder),
-                                               parseSampleZawory(embedded(kZaworyKey)), appendZawor);
-        bool actuators = installInto<SilownikiImage>(
-            silownikiPath(installFolder), parseSampleSilowniki(embedded(kSilownikiKey)), appendSilownik);
+        bool valves =
+            installInto<ZaworyImage>(zaworyPath(installFolder), parseSampleZawory(embedded(kZaworyKey)));
+        bool actuators = installInto<SilownikiImage>(silownikiPath(installFolder),
+                                                     parseSampleSilowniki(embedded(kSilownikiKey)));
         return valves && actuators;
     } catch (const SampleCatalogueError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,16 +1,17 @@
 #pragma once
 // The list of additional parameters of a new actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm22 : public TForm {
+class TForm22 : public OptionListDialog {
 public:
     explicit TForm22(TComponent* Owner);
 
-private:
-    void layout();
+    TBitBtn* Button11;  // "Zamknij"
+
+    void Button11Click(TObject* Sender);
 };
 
 extern TForm22* Form22;

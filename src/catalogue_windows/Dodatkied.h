@@ -1,16 +1,13 @@
 #pragma once
 // Edits the additional parameters of a catalogue actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm30 : public TForm {
+class TForm30 : public ColumnEditor {
 public:
     explicit TForm30(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm30* Form30;

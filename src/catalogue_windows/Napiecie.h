@@ -1,16 +1,13 @@
 #pragma once
 // The list of supply voltages of a new actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm21 : public TForm {
+class TForm21 : public OptionListDialog {
 public:
     explicit TForm21(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm21* Form21;

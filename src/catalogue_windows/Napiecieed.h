@@ -1,16 +1,13 @@
 #pragma once
 // Edits the supply voltages of a catalogue actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm29 : public TForm {
+class TForm29 : public ColumnEditor {
 public:
     explicit TForm29(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm29* Form29;

@@ -1,16 +1,13 @@
 #pragma once
-// Renames a catalogue valve.
+// Renames a catalogue valve type.
 
-#include "ui/Form.h"
+#include "catalogue_windows/RenameEditor.h"
 
 namespace duvo {
 
-class TForm38 : public TForm {
+class TForm38 : public RenameEditor {
 public:
     explicit TForm38(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm38* Form38;

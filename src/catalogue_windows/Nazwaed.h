@@ -1,16 +1,13 @@
 #pragma once
-// Renames a catalogue actuator.
+// Renames a catalogue actuator type.
 
-#include "ui/Form.h"
+#include "catalogue_windows/RenameEditor.h"
 
 namespace duvo {
 
-class TForm19 : public TForm {
+class TForm19 : public RenameEditor {
 public:
     explicit TForm19(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm19* Form19;

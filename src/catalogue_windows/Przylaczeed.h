@@ -1,16 +1,13 @@
 #pragma once
 // Edits the connection types of a catalogue valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm25 : public TForm {
+class TForm25 : public ColumnEditor {
 public:
     explicit TForm25(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm25* Form25;

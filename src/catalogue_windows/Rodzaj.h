@@ -1,16 +1,13 @@
 #pragma once
-// Edits the valve kinds of a catalogue valve.
+// Edits the kinds of a catalogue valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm31 : public TForm {
+class TForm31 : public ColumnEditor {
 public:
     explicit TForm31(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm31* Form31;

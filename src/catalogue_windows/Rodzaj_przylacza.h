@@ -1,16 +1,13 @@
 #pragma once
 // The list of connection types of a new valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm12 : public TForm {
+class TForm12 : public OptionListDialog {
 public:
     explicit TForm12(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm12* Form12;

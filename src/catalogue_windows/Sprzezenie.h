@@ -1,16 +1,13 @@
 #pragma once
 // The list of feedback signals of a new actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm20 : public TForm {
+class TForm20 : public OptionListDialog {
 public:
     explicit TForm20(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm20* Form20;

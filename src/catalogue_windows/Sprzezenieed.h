@@ -1,16 +1,13 @@
 #pragma once
 // Edits the feedback signals of a catalogue actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm28 : public TForm {
+class TForm28 : public ColumnEditor {
 public:
     explicit TForm28(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm28* Form28;

@@ -1,16 +1,13 @@
 #pragma once
-// The list of nominal diameters of a new valve.
+// The list of diameters of a new valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm14 : public TForm {
+class TForm14 : public OptionListDialog {
 public:
     explicit TForm14(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm14* Form14;

@@ -1,16 +1,13 @@
 #pragma once
 // Edits the nominal diameters of a catalogue valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm23 : public TForm {
+class TForm23 : public ColumnEditor {
 public:
     explicit TForm23(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm23* Form23;

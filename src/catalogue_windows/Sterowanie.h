@@ -1,16 +1,13 @@
 #pragma once
 // The list of control types of a new actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm7 : public TForm {
+class TForm7 : public OptionListDialog {
 public:
     explicit TForm7(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm7* Form7;

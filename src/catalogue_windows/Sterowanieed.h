@@ -1,16 +1,13 @@
 #pragma once
 // Edits the control types of a catalogue actuator.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm27 : public TForm {
+class TForm27 : public ColumnEditor {
 public:
     explicit TForm27(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm27* Form27;

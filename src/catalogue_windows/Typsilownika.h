@@ -1,16 +1,13 @@
 #pragma once
-// The list of actuator types of a new valve, picked from the actuator catalogue.
+// The actuator types of a new valve, picked from the actuator catalogue.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm10 : public TForm {
+class TForm10 : public OptionListDialog {
 public:
     explicit TForm10(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm10* Form10;

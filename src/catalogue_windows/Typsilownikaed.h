@@ -1,16 +1,13 @@
 #pragma once
-// Edits the actuator types allowed for a catalogue valve.
+// Edits the actuator types of a catalogue valve, picked from the actuator catalogue.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm26 : public TForm {
+class TForm26 : public ColumnEditor {
 public:
     explicit TForm26(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm26* Form26;

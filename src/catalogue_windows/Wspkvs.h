@@ -1,16 +1,13 @@
 #pragma once
 // The list of Kvs values of a new valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/OptionListDialog.h"
 
 namespace duvo {
 
-class TForm11 : public TForm {
+class TForm11 : public OptionListDialog {
 public:
     explicit TForm11(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm11* Form11;

@@ -1,16 +1,13 @@
 #pragma once
 // Edits the Kvs values of a catalogue valve.
 
-#include "ui/Form.h"
+#include "catalogue_windows/ColumnEditor.h"
 
 namespace duvo {
 
-class TForm24 : public TForm {
+class TForm24 : public ColumnEditor {
 public:
     explicit TForm24(TComponent* Owner);
-
-private:
-    void layout();
 };
 
 extern TForm24* Form24;

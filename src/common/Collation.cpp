@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/Utf8.h"
+
 namespace duvo {
 namespace {
 
@@ -27,24 +29,26 @@ UCollator* polishCollator() {
     return collator.get();
 }
 
+// Through the program's decoder, so that an invalid sequence is the one
+// character it counts as everywhere else.
+icu::UnicodeString toUnicode(std::string_view text) {
+    std::u32string chars = decodeUtf8(text);
+    return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(chars.data()),
+                                         static_cast<int32_t>(chars.size()));
+}
+
 }  // namespace
 
 int polishCompare(std::string_view a, std::string_view b) {
-    UErrorCode status = U_ZERO_ERROR;
-    UCollationResult r = ucol_strcollUTF8(polishCollator(), a.data(), static_cast<int32_t>(a.size()),
-                                          b.data(), static_cast<int32_t>(b.size()), &status);
-    if (U_FAILURE(status)) {
-        return a.compare(b);
-    }
+    icu::UnicodeString ua = toUnicode(a);
+    icu::UnicodeString ub = toUnicode(b);
+    UCollationResult r =
+        ucol_strcoll(polishCollator(), ua.getBuffer(), ua.length(), ub.getBuffer(), ub.length());
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
 bool sameTextIgnoringCase(std::string_view a, std::string_view b) {
-    icu::UnicodeString ua =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())));
-    icu::UnicodeString ub =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(b.data(), static_cast<int32_t>(b.size())));
-    return ua.caseCompare(ub, U_FOLD_CASE_DEFAULT) == 0;
+    return toUnicode(a).caseCompare(toUnicode(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 
 }  // namespace duvo

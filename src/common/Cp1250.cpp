@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/Utf8.h"
+
 namespace duvo {
 
 namespace {
@@ -22,50 +24,23 @@ constexpr std::uint16_t kHigh[128] = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes one UTF-8 sequence at text[i]; an invalid byte decodes as itself
-// replaced by U+FFFD so it never maps onto a real character.
-std::uint32_t nextCodePoint(const std::string& text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char b = byte(i);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    std::uint32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    i += len;
-    return cp;
-}
-
-char toCp1250(std::uint32_t cp) {
+char toCp1250(char32_t cp) {
     if (cp < 0x80) {
         return static_cast<char>(cp);
     }
     const auto* found = std::find(std::begin(kHigh), std::end(kHigh), cp);
-    if (cp == 0 || found == std::end(kHigh)) {
+    if (found == std::end(kHigh)) {
         return '?';
     }
     return static_cast<char>(0x80 + (found - std::begin(kHigh)));
+}
+
+// What a cell of that width keeps of a text: at most width - 1 bytes, and
+// nothing from a NUL on, since a reader stops there.
+std::string cellBytes(const std::string& text, std::size_t width) {
+    std::string bytes = utf8ToCp1250(text);
+    bytes.resize(std::min({bytes.size(), width == 0 ? 0 : width - 1, bytes.find('\0')}));
+    return bytes;
 }
 
 }  // namespace
@@ -74,8 +49,8 @@ std::string cp1250ToUtf8(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char b : bytes) {
-        std::uint32_t cp = b < 0x80 ? b : kHigh[b - 0x80];
-        appendUtf8(out, cp == 0 && b != 0 ? '?' : cp);
+        char32_t cp = b < 0x80 ? b : kHigh[b - 0x80];
+        appendUtf8(out, cp == 0 && b != 0 ? U'?' : cp);
     }
     return out;
 }
@@ -84,7 +59,7 @@ std::string utf8ToCp1250(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        out += toCp1250(nextCodePoint(text, i));
+        out += toCp1250(decodeUtf8(text, i));
     }
     return out;
 }
@@ -99,30 +74,13 @@ void writeCell(char* cell, std::size_t width, const std::string& text) {
     if (width == 0) {
         return;
     }
-    std::string bytes = utf8ToCp1250(text);
-    std::size_t len = std::min(bytes.size(), width - 1);
-    std::memcpy(cell, bytes.data(), len);
-    std::memset(cell + len, 0, width - len);
+    std::string bytes = cellBytes(text, width);
+    std::memcpy(cell, bytes.data(), bytes.size());
+    std::memset(cell + bytes.size(), 0, width - bytes.size());
 }
 
 std::string fitCell(const std::string& text, std::size_t width) {
-    if (width == 0) {
-        return {};
-    }
-    std::string bytes = utf8ToCp1250(text);
-    if (bytes.size() > width - 1) {
-        bytes.resize(width - 1);
-    }
-    return cp1250ToUtf8(bytes);
-}
-
-std::size_t charCount(const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        nextCodePoint(text, i);
-        ++n;
-    }
-    return n;
+    return cp1250ToUtf8(cellBytes(text, width));
 }
 
 }  // namespace duvo

@@ -10,20 +10,18 @@ namespace duvo {
 
 std::string cp1250ToUtf8(const std::string& bytes);
 
-// A character Windows-1250 cannot hold becomes "?".
+// A character Windows-1250 cannot hold, and an invalid UTF-8 sequence, becomes "?".
 std::string utf8ToCp1250(const std::string& text);
 
 // Reads a cell up to its first NUL or its width, never further.
 std::string readCell(const char* cell, std::size_t width);
 
-// Writes a text into a cell: cut to width - 1 bytes, the rest of the cell NUL.
-// Nothing outside the cell is touched.
+// Writes a text into a cell: cut to width - 1 bytes and at a NUL, where a
+// reader of the cell stops; the rest of the cell NUL. Nothing outside the
+// cell is touched.
 void writeCell(char* cell, std::size_t width, const std::string& text);
 
 // The text as it would come back from a cell of that width.
 std::string fitCell(const std::string& text, std::size_t width);
-
-// Number of characters of a UTF-8 text (its width in a cell).
-std::size_t charCount(const std::string& text);
 
 }  // namespace duvo

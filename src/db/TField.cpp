@@ -3,22 +3,12 @@
 #include <cmath>
 
 #include "common/NumberText.h"
+#include "common/Utf8.h"
 #include "db/TTable.h"
 
 namespace duvo {
 
 namespace {
-
-// Cuts a UTF-8 text after `limit` characters, never inside one.
-std::string cutToCharacters(const std::string& text, int limit) {
-    int count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
-}
 
 X roundToDecimals(X value, int decimals) {
     if (!std::isfinite(value)) {
@@ -88,7 +78,7 @@ FieldValue TField::convert(const FieldValue& value) const {
         if (text.empty()) {
             return std::monostate{};
         }
-        return def_.size > 0 ? cutToCharacters(text, def_.size) : text;
+        return def_.size > 0 ? text.substr(0, utf8Offset(text, def_.size)) : text;
     }
     if (const auto* number = std::get_if<X>(&value)) {
         return roundToDecimals(*number, def_.size);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <utility>
 
 #include "qt/MenuBinding.h"
@@ -339,18 +340,39 @@ void FormBinding::applyVisible() {
     if (!f->Visible()) {
         w->hide();
         w->setWindowModality(Qt::NonModal);
+        if (w->windowHandle()) {
+            w->windowHandle()->setTransientParent(nullptr);
+        }
         return;
     }
     build();
     SyncScope scope(*this);
     applyFrame();
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
+    followModal();
     place();
     applyGeometry();
     applyWindowState();
     w->raise();
     w->activateWindow();
     applyFocus();
+}
+
+// A window shown beside a modal one takes input as the model lets it: Qt
+// blocks every window but the modal one and those it is the transient parent of.
+void FormBinding::followModal() {
+    TForm* f = form();
+    TForm* modal = Application ? Application->modalForm() : nullptr;
+    if (!modal || modal == f || blockedByModal(f)) {
+        return;
+    }
+    auto* modalBinding = static_cast<FormBinding*>(QtFront::bindingOf(modal));
+    if (!modalBinding || !modalBinding->window()) {
+        return;
+    }
+    window()->winId();
+    modalBinding->window()->winId();
+    window()->windowHandle()->setTransientParent(modalBinding->window()->windowHandle());
 }
 
 bool FormBinding::inModelState() const {

@@ -91,6 +91,8 @@ private:
     QRect screenArea() const;
     // Shows the window maximised, minimised or normal as the model says.
     void applyWindowState();
+    // Shown beside a modal window, the window takes input as the model lets it.
+    void followModal();
     bool inModelState() const;
     // The model's bounds from before the window was maximised come back
     // when it is restored.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
@@ -24,6 +24,7 @@
 #include <QTranslator>
 #include <QWindow>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/InstallFolder.h"
 #include "qt/ClassicStyle.h"
@@ -35,6 +36,7 @@
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
+#include "ui/Application.h"
 #include "ui/FileDialog.h"
 #include "ui/Form.h"
 
@@ -101,8 +103,7 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 }  // namespace
 
 QtPlatform::QtPlatform(std::filesystem::path installFolder)
-    : installFolder_(std::move(installFolder)),
-      openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    : installFolder_(std::move(installFolder)), launches_(std::make_unique<QObject>()) {
     applyClassicLook();
     polishTranslator();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -110,6 +111,10 @@ QtPlatform::QtPlatform(std::filesystem::path installFolder)
 }
 
 QtPlatform::~QtPlatform() {
+    // A launcher still running goes with the platform, and reports to no one.
+    for (QProcess* launch : launches_->findChildren<QProcess*>()) {
+        launch->disconnect();
+    }
     for (auto& [id, t] : timers_) {
         delete t.timer;
     }
@@ -316,11 +321,18 @@ void QtPlatform::sleep(int ms) {
 }
 
 void QtPlatform::showHelp(const std::string& file, int, long) {
-    openUrl_(QUrl::fromLocalFile(toQString(helpPage(helpFolder(installFolder_), file).string())));
+    std::filesystem::path page = helpPage(helpFolder(installFolder_), file);
+    std::string failure = "Nie można otworzyć pliku pomocy \"" + page.string() + "\".";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        cannotOpen(failure);
+        return;
+    }
+    open(QUrl::fromLocalFile(toQString(page.string())), failure);
 }
 
 void QtPlatform::openUrl(const std::string& url) {
-    openUrl_(QUrl::fromUserInput(toQString(url)));
+    open(QUrl::fromUserInput(toQString(url)), "Nie można otworzyć strony \"" + url + "\".");
 }
 
 void QtPlatform::openMail(const std::string& link) {
@@ -328,7 +340,41 @@ void QtPlatform::openMail(const std::string& link) {
     if (!target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
         target.prepend(QStringLiteral("mailto:"));
     }
-    openUrl_(QUrl(target));
+    open(QUrl(target), "Nie można otworzyć adresu \"" + toStd(target) + "\".");
+}
+
+void QtPlatform::open(const QUrl& target, const std::string& failure) {
+    if (openUrl_) {
+        if (!openUrl_(target)) {
+            cannotOpen(failure);
+        }
+        return;
+    }
+    // The desktop's launcher runs beside the program (with a plain browser
+    // for as long as that is open); when it cannot start, or ends in failure,
+    // the person hears of it.
+    auto* launch = new QProcess(launches_.get());
+    QObject::connect(launch, &QProcess::finished, launch,
+                     [this, launch, failure](int code, QProcess::ExitStatus status) {
+                         launch->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) {
+                             cannotOpen(failure);
+                         }
+                     });
+    QObject::connect(launch, &QProcess::errorOccurred, launch,
+                     [this, launch, failure](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             launch->deleteLater();
+                             cannotOpen(failure);
+                         }
+                     });
+    launch->setStandardOutputFile(QProcess::nullDevice());
+    launch->setStandardErrorFile(QProcess::nullDevice());
+    launch->start(QStringLiteral("xdg-open"), {target.toString(QUrl::FullyEncoded)});
+}
+
+void QtPlatform::cannotOpen(const std::string& text) {
+    messageBox(Application ? Application->Title() : std::string(), text, MsgButtons::Ok, MsgIcon::None);
 }
 
 bool QtPlatform::acquireInstanceLock(const std::string& name) {

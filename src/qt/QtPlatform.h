@@ -1,8 +1,9 @@
 #pragma once
 // The platform for people: real windows through the generic front, Qt's
-// message boxes, file and print dialogs, timers, the desktop's browser for
-// help, web pages and mail, a file lock for the single instance, and the
-// printer. Construct it after the QApplication and before the TApplication.
+// message boxes, file and print dialogs, timers, the desktop's launcher
+// (xdg-open) for help, web pages and mail, a file lock for the single
+// instance, and the printer. Construct it after the QApplication and before
+// the TApplication.
 
 #include <QPointer>
 #include <QUrl>
@@ -31,7 +32,9 @@ public:
     QtFront& front() { return *front_; }
     // The printer the print dialog sets up (tests print to a file).
     QPrinter& printer();
-    // Opens a web page, a mail link or a help page: the desktop's handler by default.
+    // Opens web pages, mail links and help pages instead of the desktop's
+    // launcher. When it answers false, a message names what could not be
+    // opened, as when the launcher fails.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
     void formCreated(TForm& form) override;
@@ -77,6 +80,10 @@ private:
     };
     // Holds timers and input while the thread may not handle them.
     void holdEvents(bool hold);
+    // Opens a page or an address; the failure text names it.
+    void open(const QUrl& target, const std::string& failure);
+    // A plain message that a page or an address could not be opened.
+    void cannotOpen(const std::string& text);
     // Raises PrinterError when the printer reports a failure.
     void checkPrinter();
     // The open document's painter, while the printer is well.
@@ -92,6 +99,8 @@ private:
     bool held_ = false;
     bool quitting_ = false;
     std::function<bool(const QUrl&)> openUrl_;
+    // Parent of the launcher processes that still run.
+    std::unique_ptr<QObject> launches_;
 };
 
 }  // namespace duvo

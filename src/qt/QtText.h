@@ -4,10 +4,15 @@
 #include <QString>
 #include <string>
 
+#include "common/Utf8.h"
+
 namespace duvo {
 
+// Through the program's decoder, so that a widget shows the characters the
+// model counts.
 inline QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    std::u32string chars = decodeUtf8(text);
+    return QString::fromUcs4(chars.data(), static_cast<qsizetype>(chars.size()));
 }
 
 inline std::string toStd(const QString& text) {

@@ -1,5 +1,9 @@
 #include "shell/StartApplication.h"
 
+#include <csignal>
+
+#include "catalogue/CatalogueFiles.h"
+#include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
 #include "shell/FirstStart.h"
 #include "shell/WindowRegistry.h"
@@ -23,6 +27,9 @@ std::unique_ptr<TApplication> giveUp(std::unique_ptr<TApplication> application) 
 
 std::unique_ptr<TApplication> startApplication(Platform& platform,
                                                const std::filesystem::path& installFolder) {
+    // A write past the file-size limit fails with its error, which every
+    // writer reports, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     forgetWindows();
     auto application = std::make_unique<TApplication>(platform);
     application->SetTitle("DUVO 2010");
@@ -43,6 +50,9 @@ std::unique_ptr<TApplication> startApplication(Platform& platform,
             platform.messageBox("Error", "Program otwarty!", MsgButtons::Ok, MsgIcon::None);
             return giveUp(std::move(application));
         }
+        // What killed rewrites of the catalogues left behind goes.
+        removeStaleTemporaries(zaworyPath(installFolder));
+        removeStaleTemporaries(silownikiPath(installFolder));
     } catch (const HarnessError&) {
         throw;
     } catch (const std::exception& e) {

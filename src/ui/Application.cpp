@@ -130,8 +130,18 @@ void TApplication::afterEvent() {
     }
 }
 
+bool TApplication::disabledByModal(const TForm* form) const {
+    return std::any_of(modalDisabled_.begin(), modalDisabled_.end(),
+                       [form](const auto& entry) { return entry.second == form; });
+}
+
 TModalResult TApplication::runModalLoop(TForm& form) {
     form.beginModal();
+    for (TForm* other : forms_) {
+        if (other != &form && other->Visible()) {
+            modalDisabled_.emplace_back(&form, other);
+        }
+    }
     modalStack_.push_back(&form);
     int savedDepth = eventDepth_;
     eventDepth_ = 0;
@@ -143,6 +153,7 @@ TModalResult TApplication::runModalLoop(TForm& form) {
             app.eventDepth_ = depth;
             auto& stack = app.modalStack_;
             stack.erase(std::remove(stack.begin(), stack.end(), &form), stack.end());
+            std::erase_if(app.modalDisabled_, [this](const auto& entry) { return entry.first == &form; });
         }
     };
     {
@@ -176,6 +187,8 @@ void TApplication::formDestroyed(TForm* form) {
     drop(activation_);
     drop(modalStack_);
     drop(released_);
+    std::erase_if(modalDisabled_,
+                  [form](const auto& entry) { return entry.first == form || entry.second == form; });
     if (mainForm_ == form) {
         mainForm_ = nullptr;
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Component.h"
@@ -61,6 +62,10 @@ public:
     const std::vector<TForm*>& forms() const { return forms_; }
     // The innermost modal form, or nullptr.
     TForm* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
+    // A modal showing takes input from the windows shown when it began; a
+    // window shown after that (a modeless one that the modal window opens)
+    // takes input beside it.
+    bool disabledByModal(const TForm* form) const;
 
     // Event boundary. An outermost action runs body, catches its failure into
     // the error box (HarnessError passes through) and then lets a modal loop
@@ -97,6 +102,8 @@ private:
     std::vector<TForm*> activation_;
     TForm* lastActive_ = nullptr;
     std::vector<TForm*> modalStack_;
+    // (modal form, a window it disabled) for every running modal showing.
+    std::vector<std::pair<TForm*, TForm*>> modalDisabled_;
     std::vector<TForm*> released_;
     int eventDepth_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/ComboBox.h"
 
 #include "common/Collation.h"
+#include "common/Utf8.h"
 
 namespace duvo {
 

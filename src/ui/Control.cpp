@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Utf8.h"
 #include "ui/Application.h"
 #include "ui/Errors.h"
 #include "ui/Form.h"
@@ -268,11 +269,7 @@ bool TControl::covered() const {
 }
 
 bool TControl::usableByUser() const {
-    if (!showing() || !enabledChain() || covered()) {
-        return false;
-    }
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return !modal || parentForm() == modal;
+    return showing() && enabledChain() && !covered() && !blockedByModal(this);
 }
 
 void TControl::Click() {
@@ -605,27 +602,14 @@ TWinControl* keyTarget(TWinControl* w) {
     return w;
 }
 
-std::vector<char32_t> codePoints(const std::string& text) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
-        char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-        std::size_t j = 1;
-        for (; j <= static_cast<std::size_t>(extra) && i + j < text.size(); ++j) {
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + j]) & 0x3F);
-        }
-        out.push_back(cp);
-        i += j;
-    }
-    return out;
-}
-
 }  // namespace
 
 bool blockedByModal(const TControl* c) {
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    return modal && c->parentForm() != modal;
+    if (!Application || !Application->modalForm()) {
+        return false;
+    }
+    const TForm* form = c->parentForm();
+    return !form || Application->disabledByModal(form);
 }
 
 bool prepareForKeys(TWinControl* target) {
@@ -674,7 +658,7 @@ void TWinControl::typeKey(char32_t key) {
 }
 
 void TWinControl::typeText(const std::string& text) {
-    for (char32_t c : codePoints(text)) {
+    for (char32_t c : decodeUtf8(text)) {
         typeKey(c);
     }
 }

@@ -243,7 +243,7 @@ private:
 
 // A person's keys can reach the control (or form) now; the control takes the focus.
 bool prepareForKeys(TWinControl* target);
-// Another window is modal and this control is not on it.
+// A modal window is up and this control's window was shown before it.
 bool blockedByModal(const TControl* control);
 
 }  // namespace duvo

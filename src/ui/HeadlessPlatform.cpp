@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Cp1250.h"
+#include "common/Utf8.h"
 #include "ui/Application.h"
 #include "ui/Errors.h"
 #include "ui/Form.h"

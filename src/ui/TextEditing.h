@@ -27,8 +27,4 @@ struct EditBuffer {
     int length() const;
 };
 
-// Byte offset of the character at index in a UTF-8 text (clamped to its end).
-std::size_t utf8Offset(const std::string& text, int index);
-std::string encodeUtf8(char32_t c);
-
 }  // namespace duvo

@@ -238,5 +238,33 @@ TEST(CatalogueRename, ChangesRowZeroOfEveryRecordOfTheKeyAndNothingElse) {
     EXPECT_EQ(recordName(actuators[1]), "Dziewiętnaście znak");
 }
 
+TEST(CatalogueNewName, TheAddAndRenameWindowsAskForANameNoOtherTypeBears) {
+    ZaworyImage valves = test::zaworyWith(3);
+    ZaworyImage before = valves;
+    EXPECT_EQ(appendTo(valves, test::zaworEntry(1), NameRule::newName), ChangeResult::nameTaken);
+    EXPECT_EQ(valves, before);
+    // Letter case counts, and the name is compared as its cell keeps it.
+    ZaworEntry lower = test::zaworEntry(1);
+    lower.nazwa = "z1";
+    EXPECT_EQ(appendTo(valves, lower, NameRule::newName), ChangeResult::done);
+    ZaworEntry longName = test::zaworEntry(5);
+    longName.nazwa = "Zawór piętnaście";  // 16 characters: the cell keeps 15
+    ASSERT_EQ(appendTo(valves, longName, NameRule::newName), ChangeResult::done);
+    longName.nazwa = "Zawór piętnaściE";
+    EXPECT_EQ(appendTo(valves, longName, NameRule::newName), ChangeResult::nameTaken);
+    // The file allows a second record of a name.
+    EXPECT_EQ(appendTo(valves, test::zaworEntry(2)), ChangeResult::done);
+    EXPECT_EQ(recordsNamed(valves, "Z2"), 2u);
+
+    SilownikiImage actuators = test::silownikiWith(3);
+    SilownikiImage kept = actuators;
+    EXPECT_EQ(appendTo(actuators, test::silownikEntry(0), NameRule::newName), ChangeResult::nameTaken);
+    EXPECT_EQ(renameIn(actuators, "S0", "S2", NameRule::newName), ChangeResult::nameTaken);
+    EXPECT_EQ(actuators, kept);
+    EXPECT_EQ(renameIn(actuators, "S0", "S0", NameRule::newName), ChangeResult::done) << "its own name";
+    EXPECT_EQ(renameIn(actuators, "S0", "S2"), ChangeResult::done);
+    EXPECT_EQ(namesInUse(actuators), (Strings{"S2", "S1", "S2"}));
+}
+
 }  // namespace
 }  // namespace duvo

@@ -53,6 +53,17 @@ TEST(CatalogueLists, RecordByNameFindsTheFirstRecordInUseWithExactlyThatName) {
     EXPECT_EQ(recordByName(image, "Z3"), std::nullopt);
 }
 
+TEST(CatalogueLists, RecordsNamedCountsTheRecordsInUseWithExactlyThatName) {
+    ZaworyImage image = test::zaworyWith(6);
+    setCellText(image[2].rows[0], ZaworColumn::nazwa, "Z1");
+    setCellText(image[4].rows[0], ZaworColumn::nazwa, "Z1");
+    EXPECT_EQ(recordsNamed(image, "Z1"), 3u);
+    EXPECT_EQ(recordsNamed(image, "z1"), 0u);
+    EXPECT_EQ(recordsNamed(image, "Z0"), 1u);
+    setCellText(image[3].rows[0], ZaworColumn::nazwa, "");
+    EXPECT_EQ(recordsNamed(image, "Z1"), 2u) << "past the first free record nothing counts";
+}
+
 TEST(CatalogueLists, AListEndsAtItsFirstEmptyCellAndSpacesAreAnEntry) {
     ZaworRec record{};
     setCellText(record.rows[0], ZaworColumn::silownik, "A");

@@ -103,6 +103,55 @@ TEST_F(CatalogueOperations, DeleteRewriteAndRenameChangeTheFile) {
     EXPECT_EQ(test::readFileBytes(zawory()), before);
 }
 
+TEST_F(CatalogueOperations, AChangeThatWouldReachSeveralRecordsAsksFirst) {
+    ZaworyImage stored = test::zaworyWith(4);
+    setCellText(stored[3].rows[0], ZaworColumn::nazwa, "Z1");
+    const std::string bytes = test::imageBytes(stored);
+    test::writeFileBytes(zawory(), bytes);
+    ZaworyImage image;
+    std::vector<std::size_t> asked;
+    auto answer = [&](bool yes) {
+        return [&asked, yes](std::size_t records) {
+            asked.push_back(records);
+            return yes;
+        };
+    };
+
+    EXPECT_EQ(rewriteColumn(zawory(), image, "Z1", ZaworColumn::kvs, {"5"}, answer(false)),
+              ChangeResult::declined);
+    EXPECT_EQ(renameRecord(zawory(), image, "Z1", "Nowy", NameRule::anyName, answer(false)),
+              ChangeResult::declined);
+    EXPECT_EQ(test::readFileBytes(zawory()), bytes);
+    EXPECT_EQ(asked, (std::vector<std::size_t>{2, 2}));
+
+    // One record of the name: nothing to ask.
+    asked.clear();
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z2", ZaworColumn::kvs, {"5"}, answer(false)),
+              ChangeResult::done);
+    EXPECT_TRUE(asked.empty());
+
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z1", ZaworColumn::kvs, {"7"}, answer(true)),
+              ChangeResult::done);
+    ZaworyImage file = fileImage<ZaworyImage>(zawory());
+    EXPECT_EQ(columnEntries(file[1], ZaworColumn::kvs), Strings{"7"});
+    EXPECT_EQ(columnEntries(file[3], ZaworColumn::kvs), Strings{"7"});
+    EXPECT_EQ(columnEntries(file[2], ZaworColumn::kvs), Strings{"5"});
+}
+
+TEST_F(CatalogueOperations, TheAddWindowsAppendOnlyANewNameAndSayWhenItIsTaken) {
+    test::writeFileBytes(silowniki(), test::imageBytes(test::silownikiWith(3)));
+    const std::string bytes = test::readFileBytes(silowniki());
+    SilownikiImage image;
+    EXPECT_EQ(appendSilownik(silowniki(), image, test::silownikEntry(2), NameRule::newName),
+              ChangeResult::nameTaken);
+    EXPECT_EQ(test::readFileBytes(silowniki()), bytes);
+    EXPECT_EQ(renameRecord(silowniki(), image, "S0", "S1", NameRule::newName), ChangeResult::nameTaken);
+    EXPECT_EQ(test::readFileBytes(silowniki()), bytes);
+    ASSERT_EQ(appendSilownik(silowniki(), image, test::silownikEntry(7), NameRule::newName),
+              ChangeResult::done);
+    EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), (Strings{"S0", "S1", "S2", "S7"}));
+}
+
 TEST_F(CatalogueOperations, AnActuatorRenamedOrDeletedStaysNamedInTheValves) {
     ZaworEntry valve = test::zaworEntry(1);
     valve.silownik = {"S0", "S1"};
@@ -130,6 +179,68 @@ TEST_F(CatalogueOperations, TwoWindowsChangingOneFileLoseNoRecord) {
     ASSERT_EQ(deleteRecord(silowniki(), catalogueWindow, "S1"), ChangeResult::done);
     ASSERT_EQ(appendSilownik(silowniki(), addWindow, test::silownikEntry(9)), ChangeResult::done);
     EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), (Strings{"S0", "S4", "S2", "S3", "S9"}));
+}
+
+TEST_F(CatalogueOperations, InvalidUtf8IsStoredAsQuestionMarksAndHidesNoRecordOrEntry) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"overlong NUL", "\xC0\x80Zawór", "?Zawór"},  {"overlong NUL alone", "\xC0\x80", "?"},
+        {"overlong tab", "\xC0\x89Zawór", "?Zawór"},  {"lone continuation bytes", "\x80\xBFZawór", "??Zawór"},
+        {"surrogate", "\xED\xA0\x80Zawór", "?Zawór"}, {"truncated", "Zawór\xE2\x82", "Zawór?"},
+    };
+    const std::string old = test::imageBytes(test::zaworyWith(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+
+        test::writeFileBytes(zawory(), old);
+        ZaworyImage image;
+        ZaworEntry entry = test::zaworEntry(7);
+        entry.nazwa = c.text;
+        entry.przylacze = {c.text, "Gwint"};
+        ASSERT_EQ(appendZawor(zawory(), image, entry), ChangeResult::done);
+        ZaworyImage file = fileImage<ZaworyImage>(zawory());
+        EXPECT_EQ(namesInUse(file), (Strings{"Z0", "Z1", "Z2", c.stored}));
+        EXPECT_EQ(columnEntries(file[3], ZaworColumn::przylacze), (Strings{c.stored, "Gwint"}));
+        EXPECT_EQ(columnEntries(file[3], ZaworColumn::kvs), entry.kvs);
+
+        test::writeFileBytes(zawory(), old);
+        ASSERT_EQ(renameRecord(zawory(), image, "Z1", c.text), ChangeResult::done);
+        EXPECT_EQ(namesInUse(fileImage<ZaworyImage>(zawory())), (Strings{"Z0", c.stored, "Z2"}));
+
+        test::writeFileBytes(zawory(), old);
+        ASSERT_EQ(rewriteColumn(zawory(), image, "Z2", ZaworColumn::przylacze, {c.text, "Kołnierz"}),
+                  ChangeResult::done);
+        file = fileImage<ZaworyImage>(zawory());
+        EXPECT_EQ(columnEntries(file[2], ZaworColumn::przylacze), (Strings{c.stored, "Kołnierz"}));
+        // Nothing else moved: the file is the old one with that column rewritten.
+        ZaworyImage expected = test::zaworyWith(3);
+        ASSERT_EQ(rewriteColumnIn(expected, "Z2", ZaworColumn::przylacze, {c.stored, "Kołnierz"}),
+                  ChangeResult::done);
+        EXPECT_EQ(file, expected);
+    }
+}
+
+TEST_F(CatalogueOperations, ANameOrAnEntryIsEmptyByWhatItsCellWouldKeep) {
+    const std::string old = test::imageBytes(test::zaworyWith(3));
+    test::writeFileBytes(zawory(), old);
+    ZaworyImage image;
+    for (const std::string& name : {std::string(), std::string("\0Zawór", 7), std::string("\0", 1)}) {
+        ZaworEntry entry = test::zaworEntry(7);
+        entry.nazwa = name;
+        EXPECT_EQ(appendZawor(zawory(), image, entry), ChangeResult::emptyName);
+        EXPECT_EQ(renameRecord(zawory(), image, "Z1", name), ChangeResult::emptyName);
+    }
+    EXPECT_EQ(test::readFileBytes(zawory()), old);
+
+    ASSERT_EQ(rewriteColumn(zawory(), image, "Z0", ZaworColumn::przylacze,
+                            {"A", std::string("\0B", 2), "\xC0\x80", "C", std::string("D\0E", 3)}),
+              ChangeResult::done);
+    EXPECT_EQ(columnEntries(fileImage<ZaworyImage>(zawory())[0], ZaworColumn::przylacze),
+              (Strings{"A", "?", "C", "D"}));
 }
 
 // Every operation, run on a file that it cannot read.

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "common/Utf8.h"
+
 namespace duvo {
 namespace {
 
@@ -20,6 +22,38 @@ TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1250("a€b→c日"), std::string("a\x80"
                                                    "b?c?"));
     EXPECT_EQ(utf8ToCp1250("\xff"), "?");
+}
+
+TEST(Cp1250, AnInvalidSequenceIsStoredAsOneQuestionMarkNeverAsAnotherByte) {
+    struct Case {
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"\xC0\x80Zaw", "?Zaw"},  // overlong NUL
+        {"a\xC0\x89"
+         "b",
+         "a?b"},                            // overlong tab
+        {"\x80\xBFx", "??x"},               // lone continuation bytes
+        {"\xED\xA0\x80\xC5\x82", "?\xB3"},  // surrogate, then ł
+        {"DN\xE2\x82", "DN?"},              // truncated
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8ToCp1250(c.text), c.bytes) << c.text;
+    }
+}
+
+TEST(Cp1250, ACellKeepsNothingFromANulOnAsItsReaderStopsThere) {
+    const std::string text(
+        "DN\0"
+        "50",
+        5);
+    EXPECT_EQ(fitCell(text, 16), "DN");
+    std::array<char, 8> row{};
+    row.fill('#');
+    writeCell(row.data(), 6, text);
+    EXPECT_EQ(std::string(row.data(), 8), std::string("DN\0\0\0\0##", 8));
+    EXPECT_EQ(fitCell(std::string("\0x", 2), 16), "");
 }
 
 TEST(Cp1250, ACellTakesItsWidthLessOneAndNeverTouchesItsNeighbour) {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <set>
 
-#include "common/Cp1250.h"
 #include "common/InstallFolder.h"
 #include "common/NumberText.h"
+#include "common/Utf8.h"
 #include "db/DatabaseErrors.h"
 #include "db/TTable.h"
 #include "support/TempFolder.h"

@@ -1,17 +1,19 @@
 // The pure pieces of the front: colours, fonts, keys, filters, help pages,
-// label texts and the instance lock.
+// texts and the instance lock.
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <cstdlib>
 #include <fstream>
 
+#include "common/Utf8.h"
 #include "qt/FileFilters.h"
 #include "qt/HelpPages.h"
 #include "qt/InstanceLock.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
 #include "qt/QtKeys.h"
+#include "qt/QtText.h"
 #include "qt/StaticBindings.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +126,13 @@ TEST(HelpPages, AHelpFileNameLeadsToItsPageWhateverItsCaseAndFolder) {
     EXPECT_EQ(helpPage(folder.path(), "duvo2010.hlp"), folder.path() / "DUVO2010.html");
     EXPECT_EQ(helpPage(folder.path(), "Inny plik.hlp"), folder.path() / "Inny plik.html")
         << "a missing page keeps its name; the browser says it is missing";
+}
+
+TEST(QtText, AWidgetShowsTheCharactersTheModelCounts) {
+    const std::string text = "a\xC0\x80ż\xE2\x82";
+    QString shown = toQString(text);
+    EXPECT_EQ(shown, QString::fromUtf8("a\uFFFDż\uFFFD"));
+    EXPECT_EQ(static_cast<std::size_t>(shown.size()), charCount(text));
 }
 
 TEST(LabelText, AmpersandsMarkLettersAndTwoShowOne) {

@@ -196,6 +196,31 @@ TEST_F(Input, TheCloseBoxRunsTheModelsClose) {
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(Input, AWindowShownFromAModalWindowTakesTypingBesideIt) {
+    // Keys through the windows, as the desktop delivers them, so that the
+    // windows' modality has its say.
+    auto typeInto = [](QWidget* w, const char* text) {
+        click(w);
+        for (const char* c = text; *c; ++c) {
+            QTest::keyClick(w->window()->windowHandle(), *c);
+        }
+    };
+    TSampleDialog* beside = nullptr;
+    app.CreateForm(beside);
+    whenModal([this, beside, typeInto] {
+        beside->Show();
+        QTest::qWait(50);
+        typeInto(widgetOf(beside->Edit1), "obok");
+        typeInto(widgetOf(window->Edit1), "pod");
+        click(widgetOf(dialog->OK));
+    });
+    window->Edit1->SetText("");
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_EQ(beside->Edit1->Text(), "obok");
+    EXPECT_EQ(window->Edit1->Text(), "") << "the window under the modal one takes nothing";
+    beside->Hide();
+}
+
 TEST_F(Input, AModalWindowRunsItsOwnLoopAndReturnsItsResult) {
     whenModal([this] {
         EXPECT_EQ(QApplication::activeModalWidget(), widgetOf(dialog));

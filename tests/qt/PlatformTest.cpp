@@ -9,14 +9,19 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
+#include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
 
 namespace duvo::test {
@@ -165,6 +170,9 @@ TEST_F(Services, TimersTickBetweenEventsAndASleepHoldsThem) {
 }
 
 TEST_F(Services, HelpWebPagesAndMailGoToTheDesktop) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
     std::vector<QUrl> opened;
     platform.setUrlOpener([&](const QUrl& url) {
         opened.push_back(url);
@@ -174,10 +182,129 @@ TEST_F(Services, HelpWebPagesAndMailGoToTheDesktop) {
     platform.openUrl("www.example.com");
     platform.openMail("biuro@example.com");
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(
-                             QString::fromStdString((helpFolder(folder.path()) / "DUVO2010.html").string())));
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QString::fromStdString(page.string())));
     EXPECT_EQ(opened[1].host(), "www.example.com");
     EXPECT_EQ(opened[2].toString(), "mailto:biuro@example.com");
+}
+
+TEST_F(Services, WhatCannotBeOpenedIsNamedInAMessage) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    struct Case {
+        const char* name;
+        bool pageThere;
+        std::function<void(QtPlatform&)> request;
+        std::string text;
+        int launches;
+    };
+    const Case cases[] = {
+        {"help", true, [](QtPlatform& p) { p.showHelp("DUVO2010.HLP", 3, 0); },
+         "Nie można otworzyć pliku pomocy \"" + page.string() + "\".", 1},
+        {"help page missing", false, [](QtPlatform& p) { p.showHelp("DUVO2010.HLP", 3, 0); },
+         "Nie można otworzyć pliku pomocy \"" + page.string() + "\".", 0},
+        {"web page", true, [](QtPlatform& p) { p.openUrl("http://www.producent.example"); },
+         "Nie można otworzyć strony \"http://www.producent.example\".", 1},
+        {"mail", true, [](QtPlatform& p) { p.openMail("biuro@producent.example"); },
+         "Nie można otworzyć adresu \"mailto:biuro@producent.example\".", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(page.parent_path());
+        if (c.pageThere) {
+            std::filesystem::create_directories(page.parent_path());
+            std::ofstream(page) << "<html></html>";
+        }
+        // A desktop without a launcher: nothing takes the request.
+        int launches = 0;
+        platform.setUrlOpener([&](const QUrl&) {
+            ++launches;
+            return false;
+        });
+        QString title;
+        QString text;
+        whenModal([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            box->buttons().front()->click();
+        });
+        c.request(platform);
+        EXPECT_EQ(launches, c.launches);
+        EXPECT_EQ(title, "DUVO 2010");
+        EXPECT_EQ(text, QString::fromStdString(c.text));
+    }
+}
+
+// The desktop's launcher as a script alone on the search path: it notes what
+// it was asked to open and ends with the given status.
+class FakeLauncher {
+public:
+    FakeLauncher(const std::filesystem::path& folder, std::optional<int> status) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        if (status) {
+            std::filesystem::path script = folder / "xdg-open";
+            std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted().string() << "'\nexit "
+                                  << *status << "\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~FakeLauncher() { setenv("PATH", savedPath_.c_str(), 1); }
+
+    std::filesystem::path noted() const { return folder_ / "opened.txt"; }
+
+private:
+    std::filesystem::path folder_;
+    std::string savedPath_;
+};
+
+TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
+    std::filesystem::path page = helpFolder(folder.path()) / "DUVO2010.html";
+    std::filesystem::create_directories(page.parent_path());
+    std::ofstream(page) << "<html></html>";
+    const QString failure =
+        QString::fromStdString("Nie można otworzyć pliku pomocy \"" + page.string() + "\".");
+    struct Case {
+        const char* name;
+        std::optional<int> status;
+        bool launched;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the launcher opens it", 0, true, false},
+        {"no application for the page", 3, true, true},
+        {"no launcher", std::nullopt, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLauncher launcher(folder.path() / ("bin" + std::to_string(n++)), c.status);
+        // Every box that comes up is read and closed.
+        QStringList texts;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->buttons().front()->click();
+            }
+        });
+        closer.start(10);
+        platform.showHelp("DUVO2010.HLP", 3, 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (texts.isEmpty() && waited.elapsed() < (c.told ? 5000 : 500)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_EQ(std::filesystem::exists(launcher.noted()), c.launched);
+        if (c.launched) {
+            EXPECT_EQ(test::readFileBytes(launcher.noted()),
+                      QUrl::fromLocalFile(QString::fromStdString(page.string()))
+                          .toString(QUrl::FullyEncoded)
+                          .toStdString());
+        }
+        EXPECT_EQ(texts, c.told ? QStringList{failure} : QStringList{});
+    }
 }
 
 TEST_F(Services, ARenderedFormHasItsClientSizeAndShowsItsControls) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueFiles.h"
+#include "catalogue/CatalogueOperations.h"
 #include "catalogue_windows/Zawor.h"
 #include "common/EmbeddedData.h"
 #include "common/InstallFolder.h"
@@ -22,6 +29,8 @@
 #include "shell/Wyswietlenie.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
+#include "support/CatalogueFixtures.h"
+#include "support/FileFaults.h"
 #include "support/StartedProgram.h"
 #include "ui/Help.h"
 #include "ui/Image.h"
@@ -30,6 +39,7 @@
 namespace duvo {
 namespace {
 
+namespace fs = std::filesystem;
 using test::StartedProgram;
 
 const std::vector<std::string> kCreationOrder = {
@@ -176,6 +186,71 @@ TEST_F(StartUp, ASecondInstanceSaysProgramOtwartyAfterItsTitlePageAndEnds) {
     EXPECT_EQ(platform.sleeps(), std::vector<int>{2000});
     EXPECT_EQ(platform.messageLoopRuns(), 0);
     EXPECT_EQ(Form3, nullptr);
+}
+
+TEST_F(StartUp, AStartRemovesWhatKilledCatalogueRewritesLeftAndNothingElse) {
+    start();
+    app.reset();
+    forgetWindows();
+    const fs::path include = includeFolder(install);
+    const std::string zawory = test::readFileBytes(zaworyPath(install));
+    const std::string silowniki = test::readFileBytes(silownikiPath(install));
+    for (const fs::path& file : {zaworyPath(install), silownikiPath(install)}) {
+        ASSERT_TRUE(test::killedWhileWriting(50'000, [&] {
+            ZaworyImage image;
+            writeCatalogue(file, image);
+        }));
+    }
+    test::writeFileBytes(include / "notatki.txt", "moje");
+    test::writeFileBytes(include / ".Zawory.tab.kopia", "moja");
+    ASSERT_EQ(std::distance(fs::directory_iterator(include), fs::directory_iterator()), 6)
+        << "each killed rewrite left its temporary file";
+
+    start();
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(include)) {
+        names.insert(item.path().filename().string());
+    }
+    EXPECT_EQ(names,
+              (std::set<std::string>{"Zawory.tab", "Silowniki.tab", "notatki.txt", ".Zawory.tab.kopia"}));
+    EXPECT_EQ(test::readFileBytes(zaworyPath(install)), zawory);
+    EXPECT_EQ(test::readFileBytes(silownikiPath(install)), silowniki);
+}
+
+TEST_F(StartUp, AFreshStartWritesNothingToTheErrorStream) {
+    testing::internal::CaptureStderr();
+    start();
+    app.reset();
+    forgetWindows();
+    start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(StartUp, ARewritePastTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    // In a child, with the signal's default action as a fresh process has it.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        app = startApplication(platform, install);
+        const std::string old = test::readFileBytes(zaworyPath(install));
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100'000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ZaworyImage image;
+        testing::internal::CaptureStderr();
+        ChangeResult result = appendZawor(zaworyPath(install), image, test::zaworEntry(77));
+        std::string err = testing::internal::GetCapturedStderr();
+        bool reported = err.find("Cannot write") != std::string::npos;
+        bool kept = test::readFileBytes(zaworyPath(install)) == old;
+        ::_exit(app && result == ChangeResult::writeFailed && reported && kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail as a write, or the old file changed";
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
+// Runs the body in a child process that the kernel kills once a file it
+// writes grows past the given size, as a program killed halfway through a
+// write. True when the child ended so.
+bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body);
+
 // While it lives, no file can grow past the given size: a write that would
 // pass it fails as on a full disk.
 class FileSizeLimit {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sizing_form/WaterTab.h"
+#include "ui/KeyFilters.h"
 
 namespace duvo {
 namespace {
@@ -168,6 +169,19 @@ TEST_F(KeyFilters, TheLowerTemperatureBoxesShowTheRangeOnEveryKey) {
     f.Edit93->typeKey(U'x');
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(f.Label89->Visible());
+}
+
+TEST(CodePageKeys, ACatalogueEntryTakesEveryCharacterWindows1250HoldsAndTheControlKeys) {
+    for (char32_t key :
+         {U'a', U'Z', U'0', U' ', U'.', U'?', U'ą', U'Ł', U'ż', U'€', U'§', U'°', U'„', U'–'}) {
+        EXPECT_EQ(filterKey(KeyKind::CodePageText, key), key) << static_cast<unsigned>(key);
+    }
+    for (char32_t key : {char32_t{8}, char32_t{13}, char32_t{22}, char32_t{3}}) {
+        EXPECT_EQ(filterKey(KeyKind::CodePageText, key), key) << static_cast<unsigned>(key);
+    }
+    for (char32_t key : {U'日', U'№', U'à', U'Ω', char32_t{0x20AD}, char32_t{0x81}, char32_t{0x1F600}}) {
+        EXPECT_EQ(filterKey(KeyKind::CodePageText, key), 0u) << static_cast<unsigned>(key);
+    }
 }
 
 }  // namespace

@@ -85,6 +85,32 @@ TEST_F(Modal, OtherWindowsTakeNoInputWhileAModalWindowIsUp) {
     EXPECT_EQ(ownerEdit->Text(), "1");
 }
 
+TEST_F(Modal, AWindowShownFromTheModalWindowTakesInputBesideItUntilAnotherModalWindowComesUp) {
+    TForm* beside = new TForm(&app, "Form18");
+    TEdit* besideEdit = new TEdit(beside, beside, "Edit1");
+    TForm* inner = new TForm(&app, "Form7");
+    platform.onModal(inner, [&](TForm& f) {
+        besideEdit->typeText("x");
+        entry->typeText("x");
+        f.Close();
+    });
+    platform.onModal(dialog, [&](TForm&) {
+        beside->Show();
+        besideEdit->typeText("12");
+        entry->typeText("3");
+        ownerEdit->typeText("4");
+        inner->ShowModal();
+        besideEdit->typeText("5");
+        ok->clickByUser();
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(besideEdit->Text(), "125") << "blocked only while the inner window is up";
+    EXPECT_EQ(entry->Text(), "3");
+    EXPECT_EQ(ownerEdit->Text(), "") << "shown before the dialog: blocked while it is up";
+    besideEdit->typeText("6");
+    EXPECT_EQ(besideEdit->Text(), "1256");
+}
+
 TEST_F(Modal, AModalShowingFromAPersonsActionReturnsIntoThatHandler) {
     auto* add = new TButton(owner, owner, "Button1");
     add->SetBounds(200, 0, 75, 25);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display in a fresh install folder, as a new
-# user would, logs in as Admin and checks that the main window comes up.
+# user would, logs in as Admin and checks that the main window comes up and
+# that nothing was written to the error stream on the way.
 # Run under xvfb-run; $1 is the program.
 set -euo pipefail
 program=$1
@@ -9,7 +10,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$program" >"$home/out.log" 2>&1 &
+"$program" >"$home/out.log" 2>"$home/err.log" &
 pid=$!
 
 wait_for_window() {
@@ -19,7 +20,7 @@ wait_for_window() {
         fi
         sleep 0.5
     done
-    echo "no window named '$1'"; cat "$home/out.log"; return 1
+    echo "no window named '$1'"; cat "$home/out.log" "$home/err.log"; return 1
 }
 
 wait_for_window '^DUVO 2010-Hasło$'
@@ -33,5 +34,9 @@ if xdotool search --onlyvisible --name '^DUVO 2010-Hasło$' >/dev/null 2>&1; the
     echo "the login window is still shown"; exit 1
 fi
 
+if [ -s "$home/err.log" ]; then
+    echo "a fresh start wrote to the error stream:"; cat "$home/err.log"; exit 1
+fi
+
 kill "$pid"
-echo "started, logged in, main window shown"
+echo "started, logged in, main window shown, nothing on the error stream"

@@ -1,0 +1,78 @@
+#include "catalogue/CatalogueEntries.h"
+
+#include "common/Cp1250.h"
+
+namespace duvo {
+
+namespace {
+
+bool allDigits(const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The length of the UTF-8 character at text[i]; a byte that starts no whole
+// character is one of its own.
+std::size_t sequenceLength(const std::string& text, std::size_t i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                         : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                       : 1;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+// A character a cell can keep: one the code page holds (it does not come back
+// as the "?" that stands for what it cannot hold), and no control character,
+// which no one-line box takes and a NUL of which would end the cell.
+bool cellHolds(const std::string& character) {
+    if (static_cast<unsigned char>(character[0]) < 0x20) {
+        return false;
+    }
+    return character == "?" || utf8ToCp1250(character) != "?";
+}
+
+}  // namespace
+
+bool isCatalogueNumber(const std::string& text) {
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        return allDigits(text);
+    }
+    return allDigits(text.substr(0, comma)) && allDigits(text.substr(comma + 1));
+}
+
+std::string cellEntry(const std::string& text, std::size_t capacity) {
+    std::string kept;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < text.size() && bytes < capacity;) {
+        std::string character = text.substr(i, sequenceLength(text, i));
+        i += character.size();
+        if (cellHolds(character)) {
+            kept += character;
+            ++bytes;
+        }
+    }
+    return kept;
+}
+
+std::size_t cellBytes(const std::string& text) {
+    return utf8ToCp1250(text).size();
+}
+
+bool entryComplete(const ZaworEntry& entry) {
+    return !entry.nazwa.empty() && !entry.rodzaj.empty() && !entry.srednica.empty() && !entry.kvs.empty() &&
+           !entry.przylacze.empty() && !entry.silownik.empty();
+}
+
+bool entryComplete(const SilownikEntry& entry) {
+    return !entry.nazwa.empty() && !entry.sterowanie.empty() && !entry.sprzezenie.empty() &&
+           !entry.napiecie.empty() && !entry.dodatki.empty();
+}
+
+}  // namespace duvo

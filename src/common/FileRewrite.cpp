@@ -1,0 +1,182 @@
+#include "common/FileRewrite.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "common/FileDescriptor.h"
+
+namespace duvo {
+
+namespace {
+
+void cannotOpen() {
+    std::fputs("Cannot open output file.\n", stderr);
+}
+
+void reportFailure(const std::filesystem::path& file, int error) {
+    std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), std::strerror(error));
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+std::string temporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".";
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<prefix><process id>.<n>.tmp", as createTemporary names them.
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return false;
+    }
+    std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    std::size_t dot = middle.find('.');
+    return dot != std::string_view::npos && allDigits(middle.substr(0, dot)) &&
+           allDigits(middle.substr(dot + 1));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True while the path still names the open file.
+bool stillNamed(int fd, const std::filesystem::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
+}
+
+// A temporary file that no rewrite holds goes; one whose lock cannot be taken
+// (a rewrite is running, or the file system keeps no locks) stays.
+void removeIfStale(const std::filesystem::path& candidate) {
+    FileDescriptor fd(::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return;
+    }
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(fd.get(), candidate)) {
+        return;
+    }
+    ::unlink(candidate.c_str());
+}
+
+// A fresh temporary file beside the target, created with the usual permissions
+// and locked for the rewrite. A cleaner that took a new file away before its
+// lock was taken makes the writer try the next name.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+    static unsigned counter = 0;
+    std::string stem = temporaryPrefix(file) + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folderOf(file) / (stem + std::to_string(counter++) + ".tmp");
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return -1;
+        }
+        bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if ((locked || errno != EWOULDBLOCK) && stillNamed(fd, temporary)) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a crash; the new file is in place already,
+// so a failure here changes nothing for the caller.
+void syncFolder(const std::filesystem::path& file) {
+    int fd = ::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    std::string prefix = temporaryPrefix(file);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(file), ec)) {
+        if (isTemporaryName(entry.path().filename().string(), prefix)) {
+            removeIfStale(entry.path());
+        }
+    }
+}
+
+bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size) {
+    struct stat old {};
+    bool exists = ::stat(file.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        cannotOpen();
+        return false;
+    }
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
+        cannotOpen();
+        return false;
+    }
+    removeStaleTemporaries(file);
+
+    std::filesystem::path temporary;
+    FileDescriptor fd(createTemporary(file, temporary));
+    if (fd.get() < 0) {
+        cannotOpen();
+        return false;
+    }
+    bool ok = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) && writeAll(fd.get(), data, size) &&
+              ::fsync(fd.get()) == 0;
+    int error = errno;
+    // Renamed while still locked, so that no cleaner takes it meanwhile. The
+    // descriptor's close cannot lose data any more: fsync has told.
+    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        reportFailure(file, error);
+        return false;
+    }
+    syncFolder(file);
+    return true;
+}
+
+}  // namespace duvo

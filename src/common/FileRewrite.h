@@ -1,0 +1,29 @@
+#pragma once
+// A file rewritten whole, so that a crash or a full disk leaves the old file
+// whole: the new content goes to a temporary file beside it, named
+// ".<name>.<process id>.<n>.tmp", is flushed to disk and renamed over the old
+// file, which keeps its permissions. A file that the program may not write, or
+// something else than a file in its place, is not replaced.
+//
+// The writer holds a lock on its temporary file until the rename. One that no
+// process holds is the leftover of a rewrite that was killed; such leftovers
+// of a file are removed before the file is rewritten, and whenever
+// removeStaleTemporaries is asked to. No other file is ever touched.
+//
+// Failures write a line to the standard error stream: "Cannot open output
+// file." when the file may not be replaced or no temporary file can be made,
+// "Cannot write <file>: <reason>" when the writing failed.
+
+#include <cstddef>
+#include <filesystem>
+
+namespace duvo {
+
+// True when the file now holds the bytes.
+bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size);
+
+// Removes the temporary files of earlier rewrites of the file that no running
+// rewrite holds.
+void removeStaleTemporaries(const std::filesystem::path& file);
+
+}  // namespace duvo
