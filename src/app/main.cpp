@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/InstallFolder.h"
+#include "qt/DbControls.h"
 #include "qt/QtPlatform.h"
 #include "shell/StartApplication.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     const std::filesystem::path install = duvo::defaultInstallFolder();
     duvo::QtPlatform platform(install);
+    duvo::addDataAwareControls(platform.front());
     std::unique_ptr<duvo::TApplication> application = duvo::startApplication(platform, install);
     if (!application) {
         return EXIT_FAILURE;

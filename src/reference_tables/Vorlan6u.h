@@ -1,7 +1,10 @@
 #pragma once
-// The liquids window: the liquids table, which the sizing window's liquid
-// choice reads through this window's data source.
+// The liquids window: the liquids table in a grid that every engineer may
+// edit. The sizing window's liquid list and record boxes share its table's
+// current row.
 
+#include "db/TDBGrid.h"
+#include "db/TDBNavigator.h"
 #include "db/TDataSource.h"
 #include "db/TTable.h"
 #include "ui/Form.h"
@@ -14,7 +17,9 @@ public:
     explicit TForm6(TComponent* Owner);
 
     TPanel* Panel1;
+    TDBNavigator* DBNavigator;
     TPanel* Panel2;
+    TDBGrid* DBGrid1;
     TTable* Table1;
     TDataSource* DataSource1;
 

@@ -1,5 +1,5 @@
-#include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
+#include "reference_tables/TableWindowParts.h"
 #include "reference_tables/Vorlan6u.h"
 
 namespace duvo {
@@ -18,21 +18,33 @@ void TForm6::layout() {
     SetShowHint(true);
     SetClientSize(641, 336);
 
-    Panel1 = new TPanel(this, this, "Panel1");
-    Panel1->SetBounds(0, 0, 641, 41);
-    Panel1->SetAlign(TAlign::alTop);
-    Panel1->SetBevelOuter(TBevelCut::bvNone);
+    Panel1 = navigatorStrip(this, this, 641);
+    DBNavigator = tableNavigator(this, Panel1, "Form6.DataSource1");
+
     Panel2 = new TPanel(this, this, "Panel2");
     Panel2->SetAlign(TAlign::alClient);
+    DBGrid1 = tableGrid(this, Panel2, "Form6.DataSource1");
+    const struct {
+        const char* field;
+        const char* title;
+        TColor titleColor;
+        int width;
+    } columns[] = {
+        {"Nazwa Cieczy", "Nazwa Cieczy", clMedGray, 125}, {"Temperatura", "Temperatura", clBtnShadow, 90},
+        {"Gestosc", "Gęstość", clBtnShadow, 80},          {"Lepkosc", "Lepkość", clBtnShadow, 80},
+        {"Cos", "Prężność pary", clBtnShadow, 100},       {"Cos1", "Ciśnienie krytyczne", clBtnShadow, 134},
+    };
+    for (const auto& c : columns) {
+        TColumn* column = DBGrid1->Columns().Add();
+        column->SetFieldName(c.field);
+        column->SetTitleCaption(c.title);
+        column->SetTitleColor(c.titleColor);
+        column->SetWidth(c.width);
+    }
 
-    // The table is active in the window's resource: one that cannot be
-    // opened fails the window's creation, and with it the start-up.
+    // The table is active in the window's resource.
     DataSource1 = new TDataSource(this, "DataSource1");
-    Table1 = new TTable(this, "Table1");
-    Table1->SetDatabaseName(tablesFolder(currentInstallFolder()));
-    Table1->SetTableName(kLiquidsTable);
-    DataSource1->SetDataSet(Table1);
-    Table1->SetActive(true);
+    Table1 = openedTable(this, DataSource1, kLiquidsTable);
 }
 
 }  // namespace duvo

@@ -2,6 +2,7 @@
 // the busy-panel timer.
 #include "sizing_form/Dobor_zaworu.h"
 
+#include "ui/Application.h"
 #include "ui/Help.h"
 
 namespace duvo {
@@ -23,8 +24,9 @@ void TForm4::FormCreate(TObject*) {
 
 void TForm4::FormClose(TObject*, TCloseAction&) {
     // The other-liquids tab starts empty each time the window opens again;
-    // the water tab keeps its sizing.
-    LMDButton2->Click();
+    // the water tab keeps its sizing. A reset stopped by a text that is not a
+    // number shows its error and the window closes all the same.
+    Application->runPosted([this] { LMDButton2->Click(); });
     Panel5->Hide();
     Panel8->Hide();
 }

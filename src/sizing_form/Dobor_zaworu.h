@@ -334,6 +334,23 @@ public:
     void SREDMIN1Change(TObject* Sender);
     void SREDMAX11Change(TObject* Sender);
 
+    // --- Valve type and valve kind (Dobor_zaworu_typ.cpp) ---
+    // "Typ zaworu" on either tab shows the valve-type window modally.
+    void LMDSpeedButton1Click(TObject* Sender);
+    // A pick in the valve-type list runs the water input rules.
+    void ComboBox15Click(TObject* Sender);
+    // A kind other than the empty one enables the proposal and the parameter check.
+    void ComboBox2Change(TObject* Sender);
+    void ComboBox1Change(TObject* Sender);
+
+    // --- Liquid of the other-liquids tab (Dobor_zaworu_ciecz.cpp) ---
+    void DB111Click(TObject* Sender);
+    // Copies the chosen liquid's properties into every ticked state (Button3).
+    void Button3Click(TObject* Sender);
+    // The mark that a liquid has been chosen: 0 until the first choice, 1 from
+    // then on; kept in DB111's list field index, which its one field leaves free.
+    int cieczWybrana() const { return DB111->ListFieldIndex(); }
+
 private:
     void layout();
     void layoutWater();
@@ -349,7 +366,8 @@ public:
     void Button8Click(TObject* Sender);
     void Button9Click(TObject* Sender);
     void Button10Click(TObject* Sender);
-    // The wall-thickness box follows "Znajomość średnic" (run by Button17).
+    // The diameters and the wall-thickness box follow "Znajomość średnic",
+    // then the watcher runs (Button17).
     void Button11Click(TObject* Sender);
     void TCB1Click(TObject* Sender);
     void TCB2Click(TObject* Sender);
@@ -357,6 +375,41 @@ public:
     void sredniceClick(TObject* Sender);
     void LMDCheckBox1Click(TObject* Sender);
     void Edit41Change(TObject* Sender);
+
+    // --- Input rules of the other-liquids tab (Dobor_zaworu_reguly_inne.cpp) ---
+    // The other-liquids input watcher, run by its 29 inputs and by Button5.
+    void Edit59Change(TObject* Sender);
+    // Column routines of the nominal, minimal and maximal state.
+    void Button15Click(TObject* Sender);
+    void Button13Click(TObject* Sender);
+    void Button14Click(TObject* Sender);
+    void TCB111Click(TObject* Sender);
+    void TCB222Click(TObject* Sender);
+    void TCB333Click(TObject* Sender);
+    void srednice111Click(TObject* Sender);
+    void LMDCheckBox2Click(TObject* Sender);
+    void Edit42Change(TObject* Sender);
+
+    // --- Resets (Dobor_zaworu_resety.cpp) ---
+    // "Anulowanie obliczeń" of the water and of the other-liquids tab.
+    void LMDButton1Click(TObject* Sender);
+    void LMDButton2Click(TObject* Sender);
+    // The water results reset (Button4).
+    void Button4Click(TObject* Sender);
+
+    // --- Units and pressure mode (Dobor_zaworu_jednostki.cpp) ---
+    void CB1Change(TObject* Sender);
+    void CB2Change(TObject* Sender);
+    void CB3Change(TObject* Sender);
+    void CB4Change(TObject* Sender);
+    void CB111Change(TObject* Sender);
+    void CB222Change(TObject* Sender);
+    void CB333Change(TObject* Sender);
+    // "abs." and "nadc." of the water tab, then of the other-liquids tab.
+    void Panel1Click(TObject* Sender);
+    void Panel2Click(TObject* Sender);
+    void Panel4Click(TObject* Sender);
+    void Panel3Click(TObject* Sender);
     // The range beside the temperatures follows the nominal p1 of the tab; the
     // check marks the range red and disables the tab's "OBLICZ" for a
     // temperature outside it. Steps of the tab's input watcher.
@@ -409,6 +462,8 @@ public:
 
 private:
     void bindInputRules();
+    // Sets the gauge flag (1 gauge, 0 absolute) and shows it on both tabs.
+    void choosePressureMode(int gauge);
 };
 
 extern TForm4* Form4;

@@ -107,6 +107,27 @@ void TForm4::layout() {
     SRED1->OnChange = bind(this, &TForm4::SRED1Change);
     SREDMIN1->OnChange = bind(this, &TForm4::SREDMIN1Change);
     SREDMAX11->OnChange = bind(this, &TForm4::SREDMAX11Change);
+    LMDSpeedButton1->OnClick = bind(this, &TForm4::LMDSpeedButton1Click);
+    LMDSpeedButton2->OnClick = bind(this, &TForm4::LMDSpeedButton1Click);
+    DBLookupComboBox1->OnClick = bind(this, &TForm4::ComboBox15Click);
+    ComboBox2->OnChange = bind(this, &TForm4::ComboBox2Change);
+    ComboBox1->OnChange = bind(this, &TForm4::ComboBox1Change);
+    DB111->OnClick = bind(this, &TForm4::DB111Click);
+    Button3->OnClick = bind(this, &TForm4::Button3Click);
+    LMDButton1->OnClick = bind(this, &TForm4::LMDButton1Click);
+    LMDButton2->OnClick = bind(this, &TForm4::LMDButton2Click);
+    Button4->OnClick = bind(this, &TForm4::Button4Click);
+    CB1->OnChange = bind(this, &TForm4::CB1Change);
+    CB2->OnChange = bind(this, &TForm4::CB2Change);
+    CB3->OnChange = bind(this, &TForm4::CB3Change);
+    CB4->OnChange = bind(this, &TForm4::CB4Change);
+    CB111->OnChange = bind(this, &TForm4::CB111Change);
+    CB222->OnChange = bind(this, &TForm4::CB222Change);
+    CB333->OnChange = bind(this, &TForm4::CB333Change);
+    Panel1->OnClick = bind(this, &TForm4::Panel1Click);
+    Panel2->OnClick = bind(this, &TForm4::Panel2Click);
+    Panel4->OnClick = bind(this, &TForm4::Panel4Click);
+    Panel3->OnClick = bind(this, &TForm4::Panel3Click);
     bindInputRules();
 }
 

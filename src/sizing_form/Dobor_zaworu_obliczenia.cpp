@@ -67,6 +67,11 @@ private:
             for (TEdit* e : {c.noise, c.kv, c.velocity, c.travel}) {
                 e->SetText("");
             }
+            // The water results reset hides the "<3m/s" labels; a new run
+            // brings back the unit beside each velocity it may show.
+            if (water()) {
+                c.velocityLabel->Show();
+            }
         }
     }
 

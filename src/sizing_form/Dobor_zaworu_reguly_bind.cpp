@@ -1,5 +1,4 @@
-// Event bindings of the water tab's input rules and of the key filters of
-// both tabs.
+// Event bindings of both tabs' input rules and key filters.
 #include "sizing_form/Dobor_zaworu.h"
 
 namespace duvo {
@@ -22,6 +21,23 @@ void TForm4::bindInputRules() {
     TCB3->OnClick = bind(this, &TForm4::TCB3Click);
     srednice->OnClick = bind(this, &TForm4::sredniceClick);
     LMDCheckBox1->OnClick = bind(this, &TForm4::LMDCheckBox1Click);
+
+    for (TEdit* e : std::initializer_list<TEdit*>{
+             Edit59, Edit60, Edit61, Edit64, Edit65, Edit68, Edit69, Edit70, Edit71, Edit72,
+             Edit73, Edit74, Edit75, Edit76, Edit77, Edit78, Edit79, Edit80, Edit81, Edit90,
+             Edit91, Edit92, Edit93, Edit94, Edit95, Edit96, Edit97, Edit98, Edit99}) {
+        e->OnChange = bind(this, &TForm4::Edit59Change);
+    }
+    Edit42->OnChange = bind(this, &TForm4::Edit42Change);
+    Button5->OnClick = bind(this, &TForm4::Edit59Change);
+    Button15->OnClick = bind(this, &TForm4::Button15Click);
+    Button13->OnClick = bind(this, &TForm4::Button13Click);
+    Button14->OnClick = bind(this, &TForm4::Button14Click);
+    TCB111->OnClick = bind(this, &TForm4::TCB111Click);
+    TCB222->OnClick = bind(this, &TForm4::TCB222Click);
+    TCB333->OnClick = bind(this, &TForm4::TCB333Click);
+    srednice111->OnClick = bind(this, &TForm4::srednice111Click);
+    LMDCheckBox2->OnClick = bind(this, &TForm4::LMDCheckBox2Click);
 
     Edit1->OnKeyPress = bind(this, &TForm4::Edit1KeyPress);
     Edit2->OnKeyPress = bind(this, &TForm4::s);

@@ -20,4 +20,22 @@ void showVelocity(const StateControls& c, const TabControls& t, const std::strin
     c.velocity->SetFontColor(v.tooFast ? clRed : clBlack);
 }
 
+void clearResults(TForm4& f, Tab tab) {
+    const TabControls t = tabControls(f, tab);
+    t.regime->Clear();
+    t.cavitation->Clear();
+    t.proposal->SetEnabled(false);
+    t.kind->SetEnabled(false);
+    for (State s : kStates) {
+        StateControls c = stateControls(f, tab, s);
+        for (TEdit* e : {c.kv, c.velocity, c.travel, c.noise}) {
+            e->Clear();
+        }
+        c.kvs->Clear();
+        c.diameters->Clear();
+        c.velocityLabel->Hide();
+    }
+    t.parameterCheck->SetEnabled(false);
+}
+
 }  // namespace duvo

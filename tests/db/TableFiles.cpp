@@ -1,12 +1,26 @@
 #include "db/TableFiles.h"
 
 #include "db/Sqlite.h"
+#include "db/TTable.h"
 
 namespace duvo::test {
 
 void makeTableFile(const std::filesystem::path& folder, const std::string& file, const std::string& sql) {
     SqliteDb db(folder / file, true);
     db.exec(sql);
+}
+
+std::vector<std::string> storedColumn(const std::filesystem::path& folder, const std::string& file,
+                                      const std::string& field) {
+    TTable table;
+    table.SetDatabaseName(folder);
+    table.SetTableName(file);
+    table.Open();
+    std::vector<std::string> texts;
+    for (int row = 0; row < table.RecordCount(); ++row) {
+        texts.push_back(fieldValueText(table.ValueAt(row, table.FieldByName(field)->Index())));
+    }
+    return texts;
 }
 
 void makeLiquids(const std::filesystem::path& folder) {

@@ -3,11 +3,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace duvo::test {
 
 // Runs `sql` in a new SQLite file `folder/file`.
 void makeTableFile(const std::filesystem::path& folder, const std::string& file, const std::string& sql);
+
+// One field of every row of the table file, as a later start would read it.
+std::vector<std::string> storedColumn(const std::filesystem::path& folder, const std::string& file,
+                                      const std::string& field);
 
 // A liquids table "Ciecze.db" in `folder`, rows in this order:
 //   Woda 20 998,2 1,004 2,34 22120; Etanol 20 789,3 1,51 5,87 6148;

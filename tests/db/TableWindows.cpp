@@ -96,15 +96,7 @@ std::vector<std::string> TableWindows::column(const TDBGrid& grid, int column) {
 
 std::vector<std::string> TableWindows::storedColumn(const std::string& tableName,
                                                     const std::string& field) const {
-    TTable table;
-    table.SetDatabaseName(folder.path());
-    table.SetTableName(tableName);
-    table.Open();
-    std::vector<std::string> texts;
-    for (int row = 0; row < table.RecordCount(); ++row) {
-        texts.push_back(fieldValueText(table.ValueAt(row, table.FieldByName(field)->Index())));
-    }
-    return texts;
+    return test::storedColumn(folder.path(), tableName, field);
 }
 
 }  // namespace duvo::test

@@ -51,6 +51,9 @@ TEST_F(OtherLiquidsTemperature, TheCheckOnlyDisablesOBLICZ) {
         {"1-", "", false, 1},
     };
     TForm4& f = *Form4;
+    // The check alone, without the watcher that typing a temperature runs.
+    f.Edit93->OnChange = nullptr;
+    f.Edit97->OnChange = nullptr;
     f.Label89->SetCaption("99,7");
     f.Zapisz1->SetEnabled(true);
     for (const Row& r : rows) {

@@ -11,13 +11,6 @@ namespace {
 
 class WaterInputRules : public test::WaterTab {
 protected:
-    static void expectOpen(std::initializer_list<TEdit*> edits, bool open) {
-        for (TEdit* e : edits) {
-            EXPECT_EQ(e->Enabled(), open) << e->Name();
-            EXPECT_EQ(e->Color(), open ? clWindow : cl3DLight) << e->Name();
-        }
-    }
-
     // A nominal state of 1 bar, so its temperature range is 5 to 99,7 °C.
     void nominalReady(const std::string& t = "20") {
         TForm4& f = *Form4;
@@ -318,6 +311,24 @@ TEST_F(WaterInputRules, AThicknessAloneEnablesNothing) {
     f.LMDCheckBox1->toggle();
     f.Edit41->typeText("4");
     EXPECT_TRUE(calculationBlocked());
+}
+
+// The watcher that ends "Znajomość średnic" comes after the diameters: a
+// nominal p1 that is not a number stops it at its error box with d, D1 and D2
+// already as the box says.
+TEST_F(WaterInputRules, ZnajomoscSrednicOpensTheDiametersBeforeItsWatcher) {
+    TForm4& f = *Form4;
+    valve(Tab::Water, "0,9");
+    typeState(State::Nominal, ",", "1", "20", "20");
+    const std::size_t errors = platform.errorTexts().size();
+    f.srednice->toggle();
+    EXPECT_EQ(platform.errorTexts().size(), errors + 1);
+    EXPECT_EQ(platform.errorTexts().back(), "',' is not a valid floating point value.");
+    expectOpen({f.Edit13, f.Edit4, f.Edit5}, true);
+    EXPECT_TRUE(f.LMDCheckBox1->Enabled());
+    retype(f.Edit1, "1");
+    expectOpen({f.Edit13, f.Edit4, f.Edit5}, true);
+    EXPECT_EQ(platform.errorTexts().size(), errors + 1);
 }
 
 TEST_F(WaterInputRules, ZnajomoscSrednicKeepsTheTemperatureCheck) {

@@ -18,27 +18,10 @@ protected:
         Form4->Show();
     }
 
-    // Selects the whole text and types over it; an empty text is a Backspace.
-    static void retype(TEdit* e, const std::string& text) {
-        e->selectByUser(0, 99);
-        if (text.empty()) {
-            e->typeKey(8);
-        } else {
-            e->typeText(text);
-        }
-    }
-
     // Ticks the state by a click and types p1, p2, Q and T.
     void typeState(State s, const std::string& p1, const std::string& p2, const std::string& q,
                    const std::string& t) {
-        StateControls c = state(Tab::Water, s);
-        if (!c.box->Checked()) {
-            c.box->toggle();
-        }
-        c.p1->typeText(p1);
-        c.p2->typeText(p2);
-        c.Q->typeText(q);
-        c.T->typeText(t);
+        typeInputs(Tab::Water, s, p1, p2, q, t);
     }
 
     bool calculationAvailable() const { return Form4->BitBtn1->Enabled() && Form4->Zapisz1->Enabled(); }

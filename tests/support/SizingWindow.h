@@ -3,10 +3,13 @@
 // window of the program) is an empty stand-in, installed in a temporary folder
 // whose valve catalogue offers one Kvs within 100 m3/h above any Kv up to 900,
 // with the working quantities and the gauge flag back at their start values
-// (the window registry's reset), and helpers that fill a state from code as
-// the input rules would leave it.
+// (the window registry's reset), helpers that fill a state from code as the
+// input rules would leave it, and what a person does on the shown window.
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,41 @@ protected:
     }
 
     void calculate(Tab t) { (t == Tab::Water ? Form4->BitBtn1 : Form4->BitBtn3)->Click(); }
+
+    // An input open to a person in the window colour, or closed in the light 3-D colour.
+    static void expectOpen(std::initializer_list<TEdit*> edits, bool open) {
+        for (TEdit* e : edits) {
+            EXPECT_EQ(e->Enabled(), open) << e->Name();
+            EXPECT_EQ(e->Color(), open ? clWindow : cl3DLight) << e->Name();
+        }
+    }
+
+    // What a person does, on a shown window.
+    // Selects the whole text and types over it; an empty text is a Backspace.
+    static void retype(TEdit* e, const std::string& text) {
+        e->selectByUser(0, 99);
+        if (text.empty()) {
+            e->typeKey(8);
+        } else {
+            e->typeText(text);
+        }
+    }
+
+    // Ticks the state by a click unless it is ticked, and types p1, p2, Q and,
+    // when given, T.
+    void typeInputs(Tab t, State s, const std::string& p1, const std::string& p2, const std::string& q,
+                    const std::string& temperature = "") {
+        StateControls c = state(t, s);
+        if (!c.box->Checked()) {
+            c.box->toggle();
+        }
+        c.p1->typeText(p1);
+        c.p2->typeText(p2);
+        c.Q->typeText(q);
+        if (!temperature.empty()) {
+            c.T->typeText(temperature);
+        }
+    }
 };
 
 }  // namespace duvo::test
