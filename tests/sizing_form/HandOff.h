@@ -45,7 +45,7 @@ protected:
     static void handOff(Tab tab) {
         showTab(tab);
         TButton* proposal = tabControls(*Form4, tab).proposal;
-        proposal->SetEnabled(true);
+        ASSERT_TRUE(proposal->Enabled());
         proposal->clickByUser();
     }
 

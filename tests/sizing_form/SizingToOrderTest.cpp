@@ -61,7 +61,7 @@ TEST_F(SizingToOrder, FromTypedInputsToTheSavedOrderSheet) {
     choose(f.SRED, "32");
 
     choose(f.ComboBox2, "Przelotowy");
-    f.Button1->SetEnabled(true);
+    ASSERT_TRUE(f.Button1->Enabled());
     f.Button1->clickByUser();
 
     TForm5& p = *Form5;
