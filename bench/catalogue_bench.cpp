@@ -1,6 +1,6 @@
 // Whole-file catalogue operations as the windows run them: every selection
 // reads the valve file, every change reads it and rewrites it through a
-// flushed temporary file.
+// flushed temporary file; a first start installs the sample catalogues.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,8 @@
 
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueOperations.h"
+#include "catalogue/SampleCatalogues.h"
+#include "catalogue/ValveLists.h"
 
 namespace {
 
@@ -101,5 +103,37 @@ void BM_DeleteValve(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeleteValve)->Unit(benchmark::kMillisecond);
+
+// The proposal window's catalogue load as far as the valve catalogue goes:
+// the file read and every list its valve filters offer.
+void ProposalValveLists(benchmark::State& state) {
+    ValveFile file(300);
+    duvo::ZaworyImage image;
+    for (auto _ : state) {
+        duvo::readCatalogue(file.path(), image);
+        benchmark::DoNotOptimize(duvo::valveLists(image));
+    }
+}
+BENCHMARK(ProposalValveLists)->Unit(benchmark::kMillisecond);
+
+void InstallSampleCatalogues(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "duvo-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    const fs::path folder = pattern;
+    for (auto _ : state) {
+        if (!duvo::installSampleCatalogues(folder)) {
+            state.SkipWithError("install failed");
+            break;
+        }
+        state.PauseTiming();
+        fs::remove_all(folder / "Include");
+        state.ResumeTiming();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(InstallSampleCatalogues)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,17 @@
 // One whole water "OBLICZ" with three states against a full valve catalogue:
 // 300 valve types, each with a run of the standard Kvs series and its nominal
-// diameters. Every computed state reads the whole catalogue file again.
+// diameters. Every computed state reads the whole catalogue file again, so
+// three plain reads of that file are the floor of the calculation.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueFiles.h"
@@ -66,6 +70,8 @@ public:
     InstallFolder(const InstallFolder&) = delete;
     InstallFolder& operator=(const InstallFolder&) = delete;
 
+    fs::path valveFile() const { return duvo::zaworyPath(folder_); }
+
 private:
     fs::path folder_;
 };
@@ -108,5 +114,32 @@ void WaterCalculationThreeStates(benchmark::State& state) {
 }
 
 BENCHMARK(WaterCalculationThreeStates)->Unit(benchmark::kMillisecond);
+
+// The file read as the calculation reads it, three times, without any work on
+// what was read.
+void ThreeCatalogueReads(benchmark::State& state) {
+    InstallFolder install;
+    const std::string file = install.valveFile().string();
+    std::vector<char> buffer(duvo::ZaworyImage::kBytes);
+    for (auto _ : state) {
+        for (int read = 0; read < 3; ++read) {
+            int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            std::size_t got = 0;
+            while (fd >= 0 && got < buffer.size()) {
+                ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+                if (n <= 0) {
+                    break;
+                }
+                got += static_cast<std::size_t>(n);
+            }
+            if (fd < 0 || got != buffer.size()) {
+                state.SkipWithError("cannot read the valve file");
+            }
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(ThreeCatalogueReads)->Unit(benchmark::kMillisecond);
 
 }  // namespace

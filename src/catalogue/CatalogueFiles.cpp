@@ -25,7 +25,8 @@ void reportFailure(const char* what, const std::filesystem::path& file, int erro
     std::fprintf(stderr, "%s %s: %s\n", what, file.c_str(), std::strerror(error));
 }
 
-ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t size) {
+// Reads up to `size` bytes into `data`; `got` tells how many came.
+ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t size, std::size_t& got) {
     // Non-blocking, so that a pipe in the file's place cannot hang the program.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
@@ -38,7 +39,7 @@ ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t 
         cannotOpen();
         return ReadStatus::failed;
     }
-    std::size_t got = 0;
+    got = 0;
     while (got < size) {
         ssize_t n = ::read(fd.get(), data + got, size - got);
         if (n < 0 && errno == EINTR) {
@@ -62,12 +63,16 @@ ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t 
 
 template <class Image>
 ReadStatus readImage(const std::filesystem::path& file, Image& image) {
-    // Read into a fresh image, so that a failure leaves the old one whole and a
-    // short file never mixes with what the image held.
-    Image fresh;
-    ReadStatus status = readBytes(file, fresh.bytes(), Image::kBytes);
+    // Read into a spare image, so that a failure leaves the old one whole; what
+    // a short file does not fill is cleared, so it never mixes with an earlier
+    // read. The spare takes the old records and serves the next read: no fresh
+    // zeroed image per read.
+    static thread_local Image spare;
+    std::size_t got = 0;
+    ReadStatus status = readBytes(file, spare.bytes(), Image::kBytes, got);
     if (status == ReadStatus::ok) {
-        image.swap(fresh);
+        std::memset(spare.bytes() + got, 0, Image::kBytes - got);
+        image.swap(spare);
     }
     return status;
 }

@@ -2,6 +2,20 @@
 
 namespace duvo {
 
+namespace {
+
+// The number of rows in the column's list.
+template <CatalogueRecord Rec>
+std::size_t listLength(const Rec& record, typename Rec::Row::Column column) {
+    std::size_t n = 0;
+    while (n < Rec::kRows && !cellEmpty(record.rows[n], column)) {
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
 template <CatalogueRecord Rec>
 std::size_t inUseCount(const CatalogueImage<Rec>& image) {
     std::size_t n = 0;
@@ -36,12 +50,11 @@ std::size_t recordsNamed(const CatalogueImage<Rec>& image, const std::string& ke
 
 template <CatalogueRecord Rec>
 std::vector<std::string> columnEntries(const Rec& record, typename Rec::Row::Column column) {
+    const std::size_t n = listLength(record, column);
     std::vector<std::string> entries;
-    for (const auto& row : record.rows) {
-        if (cellEmpty(row, column)) {
-            break;
-        }
-        entries.push_back(cellText(row, column));
+    entries.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        entries.push_back(cellText(record.rows[i], column));
     }
     return entries;
 }

@@ -121,10 +121,22 @@ char* cellOf(Row& row, typename Row::Column column) {
     return reinterpret_cast<char*>(&row) + cellSpan(column).offset;
 }
 
-// The text of a cell, as UTF-8: up to its first NUL or its width.
+// The text of a cell, as UTF-8: up to its first NUL or its width. A cell of
+// plain ASCII, as most are, reads as it stands without the code page.
 template <class Row>
 std::string cellText(const Row& row, typename Row::Column column) {
-    return readCell(cellOf(row, column), cellSpan(column).width);
+    const char* cell = cellOf(row, column);
+    const std::size_t width = cellSpan(column).width;
+    std::size_t length = 0;
+    unsigned char high = 0;
+    while (length < width && cell[length] != '\0') {
+        high |= static_cast<unsigned char>(cell[length]) & 0x80;
+        ++length;
+    }
+    if (high == 0) {
+        return std::string(cell, length);
+    }
+    return readCell(cell, width);
 }
 
 // A text longer than the cell holds is cut to its capacity; nothing outside

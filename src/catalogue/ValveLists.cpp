@@ -3,6 +3,7 @@
 #include "catalogue/NamedRecords.h"
 #include "common/NumberText.h"
 #include "sizing/KvsList.h"
+#include "sizing/ValveKvsRecords.h"
 
 namespace duvo {
 
@@ -51,10 +52,11 @@ ValveLists valveLists(const ZaworyImage& image) {
     for (std::size_t i = 0; i < n; ++i) {
         const ZaworRec& record = image[i];
         addDistinct(out.kinds, valveKinds(record));
-        addDistinct(out.diameters, columnEntries(record, ZaworColumn::srednica));
-        addDistinct(out.kvsTexts, columnEntries(record, ZaworColumn::kvs));
-        addDistinct(out.connections, columnEntries(record, ZaworColumn::przylacze));
     }
+    // Each distinct cell read once, as the sizing offer reads them.
+    out.diameters = distinctTexts<ZaworColumn::srednica>(image);
+    out.kvsTexts = distinctTexts<ZaworColumn::kvs>(image);
+    out.connections = distinctTexts<ZaworColumn::przylacze>(image);
     out.kvsItems = kvsListOf(out.kvsTexts);
     return out;
 }

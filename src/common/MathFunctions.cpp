@@ -74,11 +74,8 @@ X m_exp(double x) {
     return checkRange("exp", std::exp(static_cast<X>(x)));
 }
 
-X m_sqrt(double x) {
-    if (x < 0) {
-        return report("sqrt", "DOMAIN", kNaN);
-    }
-    return std::sqrt(static_cast<X>(x));
+X math_detail::sqrtOfNegative() {
+    return report("sqrt", "DOMAIN", kNaN);
 }
 
 X m_pow(double x, double y) {

@@ -1,41 +1,9 @@
 #include "common/Zaokraglij.h"
 
-#include <cmath>
+namespace duvo::rounding_detail {
 
-namespace duvo {
-
-namespace {
-
-double halfUp(X v, int n) {
-    double r = st64(std::floor(v));
-    if (fge(fsub(v, r), (X)0.5f)) {
-        r = st64((X)r + 1.0L);
-    }
-    return st64(fmul(r, pow10(-n)));
-}
-
-}  // namespace
-
-double pow10(int n) {
+double runtimePow10(int n) {
     return static_cast<double>(std::pow(10.0L, static_cast<X>(n)));
 }
 
-double Zaokraglij(X x, int n) {
-    return halfUp(st32(fmul(x, pow10(n))), n);
-}
-
-double Zaokraglij64(X x, int n) {
-    return halfUp(st64(fmul(x, pow10(n))), n);
-}
-
-double ZaokraglijSkalowane(float z, int n) {
-    return halfUp(z, n);
-}
-
-double ZaokraglijWGore(X x, int n) {
-    float v = st32(fmul(x, pow10(n)));
-    double r = st64(std::ceil(static_cast<X>(v)));
-    return st64(fmul(r, pow10(-n)));
-}
-
-}  // namespace duvo
+}  // namespace duvo::rounding_detail

@@ -69,12 +69,41 @@ X chokedHead(const ZmienneObliczen& z) {
     return fsub(z.p1, fmul(z.FF, z.pv));
 }
 
+// The Kv edit's text as the step goes. A shown number becomes text only when
+// the step ends (or fails): the piping correction clears the turbulent Kv
+// before it is ever seen.
+class KvEditText {
+public:
+    void show(double value) {
+        value_ = value;
+        shown_ = true;
+    }
+    void clear() { shown_ = false; }
+
+    std::string text() const { return shown_ ? FloatToStr(value_) : std::string(); }
+
+private:
+    double value_ = 0;
+    bool shown_ = false;
+};
+
 class Step {
 public:
     Step(ZmienneObliczen& z, Tab tab, State state, FlowCoefficientResult& out)
         : z_(z), tab_(tab), state_(state), c_(constantsFor(tab, state)), out_(out) {}
 
     void run(bool diametersKnown) {
+        try {
+            steps(diametersKnown);
+        } catch (...) {
+            out_.kvText = kvText_.text();
+            throw;
+        }
+        out_.kvText = kvText_.text();
+    }
+
+private:
+    void steps(bool diametersKnown) {
         turbulent();
         if (!diametersKnown) {
             return;
@@ -87,7 +116,6 @@ public:
         }
     }
 
-private:
     void setKv(double kv) {
         out_.workingKv = kv;
         if (tab_ == Tab::Water) {
@@ -108,12 +136,12 @@ private:
         }
         z_.zaokr = Zaokraglij(z_.KvSurowe, 3);
         setKv(z_.zaokr);
-        out_.kvText = FloatToStr(out_.workingKv);
+        kvText_.show(out_.workingKv);
     }
 
     void nonTurbulent() {
         if (tab_ == Tab::Water) {
-            out_.kvText.clear();
+            kvText_.clear();
         }
         X kv = out_.workingKv;
         float ci = st32(fmul((X)1.3, kv));
@@ -152,10 +180,10 @@ private:
         if (tab_ == Tab::Water && state_ == State::Nominal) {
             z_.zaokr = Zaokraglij(ci, 3);
             setKv(z_.zaokr);
-            out_.kvText = FloatToStr(out_.workingKv);
+            kvText_.show(out_.workingKv);
         } else {
             // The other five cases show Ci unrounded and keep the turbulent Kv.
-            out_.kvText = FloatToStr(ci);
+            kvText_.show(ci);
         }
     }
 
@@ -163,7 +191,7 @@ private:
         if (feq(z_.d, z_.D1) && feq(z_.d, z_.D2)) {
             return;
         }
-        out_.kvText.clear();
+        kvText_.clear();
         bool d2Small = flt(z_.D2, z_.d);
         bool d1Small = flt(z_.D1, z_.d);
         if (d1Small || d2Small) {
@@ -220,7 +248,7 @@ private:
             }
         }
         if (fgt(out_.workingKv, (X)0.0f)) {
-            out_.kvText = FloatToStr(out_.workingKv);
+            kvText_.show(out_.workingKv);
         }
     }
 
@@ -235,6 +263,7 @@ private:
     State state_;
     StandardConstants c_;
     FlowCoefficientResult& out_;
+    KvEditText kvText_;
 };
 
 }  // namespace

@@ -22,16 +22,18 @@ bool listedAlready(const std::vector<std::string>& list, const std::string& text
     return std::find(list.begin() + 2, list.end() - 1, text) != list.end() - 1;
 }
 
-void insertValue(std::vector<std::string>& list, float x) {
+// `values` holds each listed text read back as a number (the empty item's
+// place unused), so that no text is read again at every insert.
+void insertValue(std::vector<std::string>& list, std::vector<float>& values, float x) {
     const size_t n = list.size();
     for (size_t j = 1; j + 1 < n; ++j) {
-        float a = itemValue(list[j]);
-        float b = itemValue(list[j + 1]);
-        if (flt(a, x) && flt(x, b)) {
+        if (flt(values[j], x) && flt(x, values[j + 1])) {
             std::string text = offeredText(x);
             // Two catalogue values that round alike ("2,5" and "2,501") are one item.
             if (!listedAlready(list, text)) {
-                list.insert(list.begin() + static_cast<std::ptrdiff_t>(j) + 1, text);
+                const auto at = static_cast<std::ptrdiff_t>(j) + 1;
+                values.insert(values.begin() + at, itemValue(text));
+                list.insert(list.begin() + at, std::move(text));
             }
             return;
         }
@@ -46,9 +48,11 @@ std::string kvsItemText(const std::string& catalogueText) {
 
 void buildKvsList(const std::vector<std::string>& catalogueTexts, std::vector<std::string>& list) {
     list = {"", "0", "1000"};
+    std::vector<float> values = {0, 0, 1000};
+    values.reserve(catalogueTexts.size() + 3);
     for (const std::string& text : catalogueTexts) {
         if (!text.empty()) {
-            insertValue(list, itemValue(text));
+            insertValue(list, values, itemValue(text));
         }
     }
     list.pop_back();

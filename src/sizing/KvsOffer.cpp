@@ -5,26 +5,35 @@
 #include "common/Collation.h"
 #include "common/NumberText.h"
 #include "sizing/KvsList.h"
+#include "sizing/ValveKvsRecords.h"
 
 namespace duvo {
 
 namespace {
 
-void addOnce(std::vector<std::string>& list, const std::string& text) {
-    if (std::find(list.begin(), list.end(), text) == list.end()) {
-        list.push_back(text);
-    }
+template <ZaworColumn column>
+void addList(const ZaworRec& record, DistinctTexts<column>& texts) {
+    anyListCell<column>(record, [&](const ZaworRow& row, CellKey key) {
+        texts.add(row, key);
+        return false;
+    });
 }
 
-template <typename F>
-void forRecordsInUse(const std::vector<ValveKvsRecord>& records, F f) {
-    for (const ValveKvsRecord& r : records) {
-        if (r.nazwa.empty()) {
-            return;
-        }
-        f(r);
+// Whether a catalogue Kvs cell is offered under an item, found once per
+// distinct cell. A text that is not a number fails where it is first met, as
+// it would if every cell were read.
+class OfferedUnder {
+public:
+    explicit OfferedUnder(const std::string& kvsItem) : kvsItem_(kvsItem) {}
+
+    bool operator()(const ZaworRow& row, CellKey key) {
+        return known_.get(key, [&] { return kvsItemText(cellText(row, ZaworColumn::kvs)) == kvsItem_; });
     }
-}
+
+private:
+    const std::string& kvsItem_;
+    CellKeyTable<bool> known_;
+};
 
 void choose(Tab tab, const std::string& kvText, KvsOffer& out) {
     out.kvsFound = false;
@@ -47,36 +56,26 @@ void choose(Tab tab, const std::string& kvText, KvsOffer& out) {
 
 }  // namespace
 
-std::vector<std::string> catalogueKvsTexts(const std::vector<ValveKvsRecord>& records) {
-    std::vector<std::string> texts;
-    forRecordsInUse(records, [&](const ValveKvsRecord& r) {
-        for (const std::string& kvs : r.kvs) {
-            addOnce(texts, kvs);
-        }
-    });
-    return texts;
+std::vector<std::string> catalogueKvsTexts(const ZaworyImage& image) {
+    return distinctTexts<ZaworColumn::kvs>(image);
 }
 
-std::vector<std::string> diametersFor(const std::vector<ValveKvsRecord>& records,
-                                      const std::string& kvsItem) {
-    std::vector<std::string> diameters;
+std::vector<std::string> diametersFor(const ZaworyImage& image, const std::string& kvsItem) {
+    DistinctTexts<ZaworColumn::srednica> diameters;
     if (kvsItem.empty()) {
-        return diameters;
+        return diameters.take();
     }
-    forRecordsInUse(records, [&](const ValveKvsRecord& r) {
-        bool offers = std::any_of(r.kvs.begin(), r.kvs.end(),
-                                  [&](const std::string& kvs) { return kvsItemText(kvs) == kvsItem; });
-        if (offers) {
-            for (const std::string& s : r.srednice) {
-                addOnce(diameters, s);
-            }
+    OfferedUnder offered(kvsItem);
+    forValvesInUse(image, [&](const ZaworRec& r) {
+        if (anyListCell<ZaworColumn::kvs>(r, offered)) {
+            addList(r, diameters);
         }
     });
-    return diameters;
+    return diameters.take();
 }
 
-void offerKvs(const std::vector<ValveKvsRecord>& records, Tab tab, const std::string& kvText, KvsOffer& out) {
-    out.catalogueTexts = catalogueKvsTexts(records);
+void offerKvs(const ZaworyImage& image, Tab tab, const std::string& kvText, KvsOffer& out) {
+    out.catalogueTexts = catalogueKvsTexts(image);
     out.catalogueTexts.emplace_back();
     // The other-liquids tab's scratch list is a sorted list: the values are
     // taken in its text order, which decides where a text that is not a number
@@ -88,7 +87,7 @@ void offerKvs(const std::vector<ValveKvsRecord>& records, Tab tab, const std::st
     buildKvsList(out.catalogueTexts, out.kvsItems);
     choose(tab, kvText, out);
     if (out.selected > 0) {
-        out.diameters = diametersFor(records, out.kvsItems[static_cast<size_t>(out.selected)]);
+        out.diameters = diametersFor(image, out.kvsItems[static_cast<size_t>(out.selected)]);
     }
 }
 

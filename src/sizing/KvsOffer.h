@@ -6,17 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueImage.h"
 #include "sizing/TabState.h"
 
 namespace duvo {
-
-// A valve record as the offer reads it: the valve type name and its lists of
-// nominal diameters and Kvs texts, each up to its first empty cell.
-struct ValveKvsRecord {
-    std::string nazwa;
-    std::vector<std::string> srednice;
-    std::vector<std::string> kvs;
-};
 
 struct KvsOffer {
     // The state's hidden scratch list: the catalogue's Kvs texts, each once,
@@ -42,17 +35,18 @@ struct KvsOffer {
     std::vector<std::string> diameters;
 };
 
-// The records in use: from the first, up to the first with an empty name.
-std::vector<std::string> catalogueKvsTexts(const std::vector<ValveKvsRecord>& records);
+// The Kvs texts of the records in use (from the first, up to the first free
+// one), each once, in order of first appearance.
+std::vector<std::string> catalogueKvsTexts(const ZaworyImage& image);
 
 // The diameters of every valve that lists a Kvs offered under `kvsItem` (by the
 // Kvs-list rule, so "4,0" and "6,30" count for "4" and "6,3"), each text once,
 // in the order added. An empty item matches nothing.
-std::vector<std::string> diametersFor(const std::vector<ValveKvsRecord>& records, const std::string& kvsItem);
+std::vector<std::string> diametersFor(const ZaworyImage& image, const std::string& kvsItem);
 
 // Steps 2 to 9 of the offer for a state whose working Kv is above 0; `kvText`
 // is the state's Kv edit. A catalogue Kvs text that is not a number fails with
 // EConvertError before the choice, leaving the Kvs-found flag alone.
-void offerKvs(const std::vector<ValveKvsRecord>& records, Tab tab, const std::string& kvText, KvsOffer& out);
+void offerKvs(const ZaworyImage& image, Tab tab, const std::string& kvText, KvsOffer& out);
 
 }  // namespace duvo

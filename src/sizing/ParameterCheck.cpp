@@ -1,29 +1,14 @@
 #include "sizing/ParameterCheck.h"
 
-#include <cmath>
-#include <limits>
-
 #include "common/NumberText.h"
 #include "common/Zaokraglij.h"
 
 namespace duvo {
 
-namespace {
-
-// Truncation to a 32-bit integer; a value beyond it is an invalid operation.
-int truncated(X v) {
-    X t = std::trunc(v);
-    if (flt(t, std::numeric_limits<int>::min()) || fgt(t, std::numeric_limits<int>::max())) {
-        throw FpFailure(kInvalidOperation);
-    }
-    return static_cast<int>(t);
-}
-
-}  // namespace
-
 std::string designPressureDrop(const std::string& p1Text, const std::string& p2Text) {
-    long long dp = static_cast<long long>(truncated(StrToFloat(p1Text))) - truncated(StrToFloat(p2Text));
-    return std::to_string(dp);
+    double p1 = st64(StrToFloat(p1Text));
+    double p2 = st64(StrToFloat(p2Text));
+    return FloatToStr(st64(fsub(p1, p2)));
 }
 
 bool regulationConditionMet(State state, const std::string& kvsText, const std::string& kvText) {

@@ -12,7 +12,7 @@
 
 namespace duvo {
 
-// Δp = trunc(p1) − trunc(p2) of the nominal texts as typed, as a whole number.
+// Δp = p1 − p2 of the nominal texts as typed, in the general format.
 std::string designPressureDrop(const std::string& p1Text, const std::string& p2Text);
 
 // r = Kvs/Kv within the state's bounds: nominal 1 < r < 50, minimal r < 50,

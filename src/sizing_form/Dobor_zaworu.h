@@ -311,6 +311,15 @@ public:
     void Zamknij2Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
 
+    // --- Sizing case file of the water tab (Dobor_zaworu_plik.cpp) ---
+    void Otwrz1Click(TObject* Sender);
+    void Zapisz1Click(TObject* Sender);
+
+    // --- "Kontrola parametrów" hands the tab over to the parameter check
+    // (Dobor_zaworu_kontrola.cpp) ---
+    void LMDButton3Click(TObject* Sender);
+    void LMDButton4Click(TObject* Sender);
+
     // --- Calculation run ---
     void BitBtn1Click(TObject* Sender);
     void BitBtn3Click(TObject* Sender);

@@ -84,6 +84,7 @@ void TForm4::layout() {
     SaveDialog1 = new TSaveDialog(this, "SaveDialog1");
     SaveDialog1->SetFilter("Plik tekstowy (*.txt)|*.txt");
     SaveDialog1->SetDefaultExt(".txt");
+    SaveDialog1->SetOverwritePrompt(true);
 
     OnCreate = bind(this, &TForm4::FormCreate);
     OnClose = bind(this, &TForm4::FormClose);
@@ -91,6 +92,10 @@ void TForm4::layout() {
     PlikPomocy1->OnClick = bind(this, &TForm4::PlikPomocy1Click);
     Zamknij2->OnClick = bind(this, &TForm4::Zamknij2Click);
     Timer1->OnTimer = bind(this, &TForm4::Timer1Timer);
+    Otwrz1->OnClick = bind(this, &TForm4::Otwrz1Click);
+    Zapisz1->OnClick = bind(this, &TForm4::Zapisz1Click);
+    LMDButton3->OnClick = bind(this, &TForm4::LMDButton3Click);
+    LMDButton4->OnClick = bind(this, &TForm4::LMDButton4Click);
     BitBtn1->OnClick = bind(this, &TForm4::BitBtn1Click);
     BitBtn3->OnClick = bind(this, &TForm4::BitBtn3Click);
     Button1->OnClick = bind(this, &TForm4::Button1Click);

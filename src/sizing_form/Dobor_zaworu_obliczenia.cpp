@@ -13,7 +13,6 @@
 #include "sizing/KvsOffer.h"
 #include "sizing/NoiseEstimate.h"
 #include "sizing/SkokZaworu.h"
-#include "sizing/ValveKvsRecords.h"
 #include "sizing/WaterProperties.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
@@ -167,12 +166,11 @@ private:
     // with its diameters, and what follows from them.
     void offer(const StateControls& c, State state) {
         readCatalogue(zaworyPath(currentInstallFolder()), f_.Zawory);
-        std::vector<ValveKvsRecord> records = valveKvsRecords(f_.Zawory);
         KvsOffer o;
         // The parameter check offers the nominal water state's Kvs values.
         TComboBox* checkKvs = water() && state == State::Nominal && Form39 ? Form39->KVSk : nullptr;
         try {
-            offerKvs(records, tab_, c.kv->Text(), o);
+            offerKvs(f_.Zawory, tab_, c.kv->Text(), o);
         } catch (...) {
             showLists(c, o, checkKvs);
             throw;

@@ -5,7 +5,6 @@
 #include "common/NumberText.h"
 #include "sizing/KvsOffer.h"
 #include "sizing/SkokZaworu.h"
-#include "sizing/ValveKvsRecords.h"
 #include "sizing/ZmienneObliczen.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "sizing_form/StateControls.h"
@@ -32,7 +31,7 @@ void kvsPicked(TForm4& f, Tab tab, State state) {
         return;
     }
     c.velocity->SetFontColor(clBlack);
-    fillDiameters(c, diametersFor(valveKvsRecords(f.Zawory), c.kvs->Text()));
+    fillDiameters(c, diametersFor(f.Zawory, c.kvs->Text()));
     if (c.diameters->Items().Count() >= 1) {
         showVelocity(c, t, c.diameters->Items()[0]);
     } else {

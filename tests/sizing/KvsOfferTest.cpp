@@ -2,14 +2,42 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
+#include "catalogue/CatalogueLists.h"
+#include "catalogue/CatalogueRecords.h"
 #include "common/NumberText.h"
+#include "support/CatalogueFixtures.h"
 
 namespace duvo {
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// A valve record as the offer reads it: the valve type name and its lists of
+// nominal diameters and Kvs texts.
+struct ValveKvsRecord {
+    std::string nazwa;
+    Texts srednice;
+    Texts kvs;
+};
+
+// The records from record 0 on, the rest of the image free.
+ZaworyImage catalogue(const std::vector<ValveKvsRecord>& records) {
+    ZaworyImage image;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ZaworRec& r = image[i];
+        setCellText(r.rows[0], ZaworColumn::nazwa, records[i].nazwa);
+        for (std::size_t row = 0; row < records[i].srednice.size(); ++row) {
+            setCellText(r.rows[row], ZaworColumn::srednica, records[i].srednice[row]);
+        }
+        for (std::size_t row = 0; row < records[i].kvs.size(); ++row) {
+            setCellText(r.rows[row], ZaworColumn::kvs, records[i].kvs[row]);
+        }
+    }
+    return image;
+}
 
 // The worked example: the first valve lists 0,4; 1; 2,5, the second 1,6; 4.
 const std::vector<ValveKvsRecord> kTwoValves = {
@@ -19,7 +47,7 @@ const std::vector<ValveKvsRecord> kTwoValves = {
 
 KvsOffer offer(const std::vector<ValveKvsRecord>& records, Tab tab, const char* kv) {
     KvsOffer out;
-    offerKvs(records, tab, kv, out);
+    offerKvs(catalogue(records), tab, kv, out);
     return out;
 }
 
@@ -90,8 +118,8 @@ TEST(KvsOffer, FindsValvesWhoseKvsTextRoundsToTheChosenItem) {
     EXPECT_EQ(out.selected, 1);
     EXPECT_EQ(out.diameters, (Texts{"15", "20", "25"}));
 
-    EXPECT_EQ(diametersFor(records, "6,3"), (Texts{"40"}));
-    EXPECT_EQ(diametersFor(records, ""), Texts{});
+    EXPECT_EQ(diametersFor(catalogue(records), "6,3"), (Texts{"40"}));
+    EXPECT_EQ(diametersFor(catalogue(records), ""), Texts{});
 }
 
 TEST(KvsOffer, ReadsTheRecordsInUseOnly) {
@@ -102,7 +130,7 @@ TEST(KvsOffer, ReadsTheRecordsInUseOnly) {
     };
     KvsOffer out = offer(records, Tab::Water, "0,5");
     EXPECT_EQ(out.kvsItems, (Texts{"", "1"}));
-    EXPECT_EQ(diametersFor(records, "2"), Texts{});
+    EXPECT_EQ(diametersFor(catalogue(records), "2"), Texts{});
 }
 
 TEST(KvsOffer, AnEmptyCatalogueOffersNothing) {
@@ -116,7 +144,7 @@ TEST(KvsOffer, AnEmptyCatalogueOffersNothing) {
 TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsBeforeTheChoice) {
     KvsOffer out;
     out.kvsFound = true;
-    EXPECT_THROW(offerKvs({{"A", {"15"}, {"1", "x"}}}, Tab::Water, "0,5", out), EConvertError);
+    EXPECT_THROW(offerKvs(catalogue({{"A", {"15"}, {"1", "x"}}}), Tab::Water, "0,5", out), EConvertError);
     EXPECT_TRUE(out.kvsFound);
     EXPECT_EQ(out.kvsItems, (Texts{"", "0", "1", "1000"}));
 }
@@ -135,10 +163,49 @@ TEST(KvsOffer, TakesTheCatalogueValuesInTheScratchListsOrder) {
     };
     for (const Case& c : cases) {
         KvsOffer out;
-        EXPECT_THROW(offerKvs({{"A", {"15"}, {"5", "x", "1"}}}, c.tab, "0,5", out), EConvertError);
+        EXPECT_THROW(offerKvs(catalogue({{"A", {"15"}, {"5", "x", "1"}}}), c.tab, "0,5", out), EConvertError);
         EXPECT_EQ(out.catalogueTexts, c.scratch);
         EXPECT_EQ(out.kvsItems, c.kvsItems);
     }
+}
+
+// Raw bytes into a cell, as a file may hold them.
+void setCellBytes(ZaworRec& record, std::size_t row, ZaworColumn column, const std::string& bytes) {
+    std::memcpy(cellOf(record.rows[row], column), bytes.data(), bytes.size());
+}
+
+TEST(KvsOffer, ReadsEachCellAsTheCatalogueWindowsDo) {
+    ZaworyImage image = catalogue({{"A", {"15"}, {"4"}}, {"B", {"20"}, {"4"}}, {"C", {"25"}, {"6,3"}}});
+    // A cell that fills its width has no NUL and is read whole; one character
+    // less is another text.
+    setCellBytes(image[0], 1, ZaworColumn::kvs, "12345678");
+    setCellBytes(image[1], 1, ZaworColumn::kvs, std::string("1234567\0", 8));
+    // A byte outside the code page reads as "?", so two cells read alike.
+    setCellBytes(image[0], 1, ZaworColumn::srednica, std::string("1\x81\0", 3));
+    setCellBytes(image[1], 1, ZaworColumn::srednica, std::string("1?\0", 3));
+    setCellBytes(image[1], 2, ZaworColumn::srednica, std::string("123456", 6));
+
+    EXPECT_EQ(catalogueKvsTexts(image), (Texts{"4", "12345678", "1234567", "6,3"}));
+    EXPECT_EQ(diametersFor(image, "4"), (Texts{"15", "1?", "20", "123456"}));
+}
+
+TEST(KvsOffer, AFullCatalogueOfDistinctTextsListsEachOnce) {
+    const ZaworyImage image = test::zaworyWith(300, 12);
+    Texts expected;
+    for (const ZaworRec& r : image) {
+        for (const std::string& kvs : columnEntries(r, ZaworColumn::kvs)) {
+            expected.push_back(kvs);
+        }
+    }
+    ASSERT_EQ(expected.size(), 3600u);
+    EXPECT_EQ(catalogueKvsTexts(image), expected);
+}
+
+TEST(KvsOffer, ACatalogueKvsThatIsNotANumberFailsWhereTheDiameterSearchMeetsIt) {
+    // A valve's Kvs texts are read up to the first one offered under the item.
+    EXPECT_EQ(diametersFor(catalogue({{"A", {"15"}, {"4", "x"}}}), "4"), Texts{"15"});
+    EXPECT_THROW(diametersFor(catalogue({{"A", {"15"}, {"4", "x"}}, {"B", {"20"}, {"x", "4"}}}), "4"),
+                 EConvertError);
 }
 
 }  // namespace

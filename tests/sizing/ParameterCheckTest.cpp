@@ -7,13 +7,22 @@
 namespace duvo {
 namespace {
 
-TEST(DesignPressureDrop, TruncatesEachPressureBeforeSubtracting) {
-    EXPECT_EQ(designPressureDrop("5,5", "2,5"), "3");
-    EXPECT_EQ(designPressureDrop("2,9", "1,1"), "1");
-    EXPECT_EQ(designPressureDrop("500", "200"), "300");
-    EXPECT_EQ(designPressureDrop("-0,5", "-2,5"), "2");
-    EXPECT_THROW(designPressureDrop("1E12", "1"), FpFailure);
+TEST(DesignPressureDrop, IsTheDifferenceOfThePressuresAsTyped) {
+    struct Case {
+        const char* p1;
+        const char* p2;
+        const char* dp;
+    };
+    const Case cases[] = {
+        {"5,5", "2,5", "3"},   {"5,9", "2,1", "3,8"},         {"2,9", "1,1", "1,8"},
+        {"500", "200", "300"}, {"300,3", "101,3", "199"},     {"-0,5", "-2,5", "2"},
+        {"1", "1,5", "-0,5"},  {"1E12", "1", "999999999999"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(designPressureDrop(c.p1, c.p2), c.dp) << c.p1 << " - " << c.p2;
+    }
     EXPECT_THROW(designPressureDrop("", "1"), EConvertError);
+    EXPECT_THROW(designPressureDrop("1", "1,,2"), EConvertError);
 }
 
 TEST(RegulationCondition, EachStateHasItsBounds) {
