@@ -6,7 +6,8 @@
 // in Propozycja_zaworu_wczytanie.cpp; the valve filter and its mode in
 // Propozycja_zaworu_filtr.cpp; the picked valve and the actuator-selection
 // mode in Propozycja_zaworu_zawor.cpp; the actuator filters and the picked
-// actuator in Propozycja_zaworu_silownik.cpp; the window's own handlers in
+// actuator in Propozycja_zaworu_silownik.cpp; the transfer to the order sheet
+// in Propozycja_zaworu_formularz.cpp; the window's own handlers in
 // Propozycja_zaworu.cpp.
 
 #include <cstdint>
@@ -182,6 +183,9 @@ public:
     void ListBox2Click(TObject* Sender);
     void ListBox3Click(TObject* Sender);
     void ListBox4Click(TObject* Sender);
+
+    // --- Transfer to the order sheet (Propozycja_zaworu_formularz.cpp) ---
+    void SpeedButton1Click(TObject* Sender);
 
 private:
     void layout();

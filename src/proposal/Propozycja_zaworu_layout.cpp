@@ -317,6 +317,7 @@ void TForm5::layout() {
     ListBox2->OnClick = bind(this, &TForm5::ListBox2Click);
     ListBox3->OnClick = bind(this, &TForm5::ListBox3Click);
     ListBox4->OnClick = bind(this, &TForm5::ListBox4Click);
+    SpeedButton1->OnClick = bind(this, &TForm5::SpeedButton1Click);
 }
 
 }  // namespace duvo

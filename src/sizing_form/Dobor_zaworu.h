@@ -324,6 +324,11 @@ public:
     void BitBtn1Click(TObject* Sender);
     void BitBtn3Click(TObject* Sender);
 
+    // --- Hand-off to the proposal window and the order sheet
+    // (Dobor_zaworu_propozycja.cpp): "Propozycja zaworu i siłownika" ---
+    void Button1Click(TObject* Sender);
+    void BitBtn4Click(TObject* Sender);
+
     // --- Kvs and diameter picks ---
     void KVSChange(TObject* Sender);
     void KVSMINChange(TObject* Sender);

@@ -98,6 +98,8 @@ void TForm4::layout() {
     LMDButton4->OnClick = bind(this, &TForm4::LMDButton4Click);
     BitBtn1->OnClick = bind(this, &TForm4::BitBtn1Click);
     BitBtn3->OnClick = bind(this, &TForm4::BitBtn3Click);
+    Button1->OnClick = bind(this, &TForm4::Button1Click);
+    BitBtn4->OnClick = bind(this, &TForm4::BitBtn4Click);
     KVS->OnChange = bind(this, &TForm4::KVSChange);
     KVSMIN->OnChange = bind(this, &TForm4::KVSMINChange);
     KVSMAX->OnChange = bind(this, &TForm4::KVSMAXChange);

@@ -17,6 +17,7 @@
 #include "shell/WindowRegistry.h"
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/HeadlessApp.h"
+#include "support/Picks.h"
 #include "support/TempFolder.h"
 
 namespace duvo::test {
@@ -64,16 +65,8 @@ protected:
     static std::vector<std::string> items(const TStrings& list) { return list.toVector(); }
 
     // Chooses the item of that text, as the engineer does.
-    static void choose(TComboBox* c, const std::string& text) {
-        int i = c->Items().IndexOf(text);
-        ASSERT_GE(i, 0) << text;
-        c->pick(i);
-    }
-    static void choose(TListBox* l, const std::string& text) {
-        int i = l->Items().IndexOf(text);
-        ASSERT_GE(i, 0) << text;
-        l->pick(i);
-    }
+    static void choose(TComboBox* c, const std::string& text) { test::choose(c, text); }
+    static void choose(TListBox* l, const std::string& text) { test::choose(l, text); }
 
     TempFolder install;
     TForm* mainForm = nullptr;
