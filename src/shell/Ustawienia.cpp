@@ -1,5 +1,7 @@
 #include "shell/Ustawienia.h"
 
+#include "catalogue_windows/Dodanie_silownika.h"
+#include "catalogue_windows/Dodanie_zaworu.h"
 #include "catalogue_windows/Silownik.h"
 #include "catalogue_windows/Zawor.h"
 #include "converters/Cisnienie.h"
@@ -51,9 +53,15 @@ constexpr Area kAreas[] = {
 
     {&TForm40::ColorBox6, area<Form15, &TForm15::Panel1>},
     {&TForm40::ColorBox6, area<Form15, &TForm15::Panel2>},
+    {&TForm40::ColorBox6, area<Form16, &TForm16::Panel1>},
+    {&TForm40::ColorBox6, area<Form16, &TForm16::Panel2>},
+    {&TForm40::ColorBox6, area<Form16, &TForm16::GroupBox1>},
 
     {&TForm40::ColorBox7, area<Form17, &TForm17::Panel1>},
     {&TForm40::ColorBox7, area<Form17, &TForm17::Panel2>},
+    {&TForm40::ColorBox7, area<Form18, &TForm18::Panel1>},
+    {&TForm40::ColorBox7, area<Form18, &TForm18::Panel2>},
+    {&TForm40::ColorBox7, area<Form18, &TForm18::GroupBox1>},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_windows/Dodanie_silownika.h"
+#include "catalogue_windows/Dodanie_zaworu.h"
 #include "catalogue_windows/Silownik.h"
 #include "catalogue_windows/Zawor.h"
 #include "converters/Cisnienie.h"
@@ -49,11 +51,13 @@ const Row kRows[] = {
      }},
     {"Kolor tła strony zaworu", &TForm40::CheckBox7, &TForm40::ColorBox6,
      [] {
-         return std::vector<TControl*>{Form15->Panel1, Form15->Panel2};
+         return std::vector<TControl*>{Form15->Panel1, Form15->Panel2, Form16->Panel1, Form16->Panel2,
+                                       Form16->GroupBox1};
      }},
     {"Kolor tła strony siłownika", &TForm40::CheckBox8, &TForm40::ColorBox7,
      [] {
-         return std::vector<TControl*>{Form17->Panel1, Form17->Panel2};
+         return std::vector<TControl*>{Form17->Panel1, Form17->Panel2, Form18->Panel1, Form18->Panel2,
+                                       Form18->GroupBox1};
      }},
 };
 
