@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <utility>
+
 namespace duvo {
 
 class FileDescriptor {
@@ -13,6 +16,7 @@ public:
             ::close(fd_);
         }
     }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
@@ -21,5 +25,9 @@ public:
 private:
     int fd_;
 };
+
+// True while the path still names the open file (it was not removed or
+// replaced since it was opened).
+bool stillNamed(int fd, const std::filesystem::path& path);
 
 }  // namespace duvo

@@ -52,17 +52,6 @@ bool isTemporaryName(std::string_view name, std::string_view prefix) {
            allDigits(middle.substr(dot + 1));
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True while the path still names the open file.
-bool stillNamed(int fd, const std::filesystem::path& path) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(opened, named);
-}
-
 // A temporary file that no rewrite holds goes; one whose lock cannot be taken
 // (a rewrite is running, or the file system keeps no locks) stays.
 void removeIfStale(const std::filesystem::path& candidate) {

@@ -1,6 +1,10 @@
 #include "shell/FirstStart.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cctype>
 
 #include <fstream>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "catalogue/SampleCatalogues.h"
 #include "common/EmbeddedData.h"
+#include "common/FileDescriptor.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
 
@@ -58,18 +63,74 @@ void fill(const std::filesystem::path& staging) {
     copyEmbedded("pictures/", helpFolder(staging));
 }
 
+std::string stagingPrefix(const std::filesystem::path& installFolder) {
+    return installFolder.filename().string() + ".install-";
+}
+
+bool isStagingName(const std::string& name, const std::string& prefix) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The folder opened and locked; an empty descriptor when the lock is held by
+// another start, the folder is gone, or the file system keeps no locks.
+FileDescriptor lockedFolder(const std::filesystem::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(fd.get(), folder)) {
+        return FileDescriptor(-1);
+    }
+    return fd;
+}
+
+// This start's staging folder, made fresh and locked until it is renamed into
+// place: a start killed halfway leaves one that no process holds.
+FileDescriptor makeStaging(const std::filesystem::path& staging) {
+    std::error_code ec;
+    std::filesystem::remove_all(staging, ec);
+    makeFolder(staging);
+    FileDescriptor lock = lockedFolder(staging);
+    if (lock.get() < 0) {
+        throw InstallError("Nie można zablokować folderu \"" + staging.string() + "\"");
+    }
+    return lock;
+}
+
+// The staging folders ("<install folder>.install-<process id>") that no
+// running start holds: leftovers of starts killed halfway.
+void removeStaleStaging(const std::filesystem::path& installFolder) {
+    const std::string prefix = stagingPrefix(installFolder);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(installFolder.parent_path(), ec)) {
+        if (!isStagingName(entry.path().filename().string(), prefix)) {
+            continue;
+        }
+        FileDescriptor lock = lockedFolder(entry.path());
+        if (lock.get() >= 0) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+}
+
 }  // namespace
 
 void installDefaults(const std::filesystem::path& installFolder) {
     std::error_code ec;
+    removeStaleStaging(installFolder);
     if (std::filesystem::exists(installFolder, ec)) {
         return;
     }
     makeFolder(installFolder.parent_path());
     std::filesystem::path staging = installFolder;
     staging += ".install-" + std::to_string(::getpid());
-    std::filesystem::remove_all(staging, ec);
     try {
+        FileDescriptor lock = makeStaging(staging);
         fill(staging);
         std::filesystem::rename(staging, installFolder);
     } catch (const std::exception& e) {

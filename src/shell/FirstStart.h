@@ -18,6 +18,8 @@ public:
 // Zamowienie/ (empty). The folder is built beside its place and renamed into
 // it, so a start that fails halfway leaves nothing behind and the next start
 // installs again. A folder that exists already is left as it is.
+// Staging folders that earlier first starts left when they were killed
+// halfway are removed first.
 void installDefaults(const std::filesystem::path& installFolder);
 
 }  // namespace duvo

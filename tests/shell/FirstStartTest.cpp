@@ -1,5 +1,9 @@
 #include "shell/FirstStart.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,6 +98,38 @@ TEST_F(InstallOnFirstStart, AFailureHalfwayLeavesNoFolderSoTheNextStartInstallsA
 
     installDefaults(install);
     EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
+}
+
+// A first start killed halfway leaves its staging folder; the next start
+// removes those no running start holds, and nothing else beside them.
+TEST_F(InstallOnFirstStart, StagingFoldersOfKilledStartsAreRemoved) {
+    const fs::path parent = install.parent_path();
+    fs::create_directories(parent);
+    const auto folder = [&](const std::string& name) {
+        fs::create_directories(parent / name / "Include");
+        std::ofstream(parent / name / "Include" / "Zawory.tab") << "half written";
+        return parent / name;
+    };
+    const fs::path killed = folder("DUVO 2010.install-4242");
+    const fs::path held = folder("DUVO 2010.install-4343");
+    const fs::path notOurs = folder("DUVO 2010.install-old");
+    const fs::path otherInstall = folder("Inny program.install-4242");
+    const int holder = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    installDefaults(install);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(held / "Include" / "Zawory.tab"));
+    EXPECT_TRUE(fs::exists(notOurs / "Include" / "Zawory.tab"));
+    EXPECT_TRUE(fs::exists(otherInstall / "Include" / "Zawory.tab"));
+    EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
+
+    // An installed program removes them at its next start as well.
+    ::close(holder);
+    installDefaults(install);
+    EXPECT_FALSE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
 }  // namespace
