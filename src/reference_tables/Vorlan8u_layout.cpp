@@ -27,7 +27,8 @@ void TForm8::layout() {
 
     DBGrid1 = tableGrid(this, this, "Form8.DataSource1");
     DBGrid1->SetFixedColor(clBtnShadow);
-    // Every field in field order, as wide as 58, 14 and 14 characters.
+    // Every field in field order, as wide as 58, 14 and 14 characters; the
+    // titles are fixed cells too, in the fixed cells' colour.
     const struct {
         const char* field;
         int width;
@@ -36,6 +37,7 @@ void TForm8::layout() {
         TColumn* column = DBGrid1->Columns().Add();
         column->SetFieldName(c.field);
         column->SetWidth(c.width);
+        column->SetTitleColor(DBGrid1->FixedColor());
     }
 
     // The table is active in the window's resource.

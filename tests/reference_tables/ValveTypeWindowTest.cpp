@@ -25,6 +25,11 @@ TEST_F(ValveTypeWindow, AtStartTheListIsEmptyAndTheFactorsAreTheFirstRows) {
     EXPECT_EQ(Form8->Caption(), "DUVO 2010-Parametry typu zaworu");
     EXPECT_EQ(Form8->DBNavigator->Button(nbDelete)->Hint(), "Skasuj rekord");
     EXPECT_EQ(Form8->DBNavigator->Button(nbRefresh)->Hint(), "Odśwież dane");
+    // The fixed cells, the column titles among them, are in the button shadow.
+    EXPECT_EQ(Form8->DBGrid1->FixedColor(), clBtnShadow);
+    for (int i = 0; i < Form8->DBGrid1->Columns().Count(); ++i) {
+        EXPECT_EQ(Form8->DBGrid1->Columns()[i]->TitleColor(), clBtnShadow) << i;
+    }
 }
 
 struct Click {
