@@ -24,6 +24,7 @@ void TForm6::layout() {
     Panel2 = new TPanel(this, this, "Panel2");
     Panel2->SetAlign(TAlign::alClient);
     DBGrid1 = tableGrid(this, Panel2, "Form6.DataSource1");
+    // "Ciśnienie krytyczne" needs 134 pixels in the title font to show whole.
     const struct {
         const char* field;
         const char* title;
