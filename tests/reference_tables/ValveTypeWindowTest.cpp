@@ -162,6 +162,29 @@ TEST_F(ValveTypeWindow, ARefusedRowKeepsWhatWasTyped) {
     EXPECT_EQ(grid->CellText(0, 3), "Membranowy");
 }
 
+// A click that cannot make its row current (the row's edit is refused on
+// posting) leaves the valve-type list as it was.
+TEST_F(ValveTypeWindow, AClickOnARowThatCannotBePostedKeepsTheList) {
+    Form8->Show();
+    TDBGrid* grid = Form8->DBGrid1;
+    grid->clickCell(0, 1);
+    ASSERT_EQ(listed(), std::vector<std::string>{"Kulowy"});
+    grid->clickCell(1, 1);
+    grid->clickCell(1, 1);
+    grid->typeText("1,5");
+    grid->clickCell(0, 1);
+    ASSERT_EQ(platform.errorTexts().size(), 1u);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Kulowy"});
+    EXPECT_EQ(Form4->DBLookupComboBox1->Text(), "Kulowy");
+
+    // The edit taken back, the next click hands its row over.
+    grid->typeKey(27);
+    grid->typeKey(27);
+    grid->clickCell(0, 2);
+    EXPECT_EQ(listed(), std::vector<std::string>{"Przepustnica"});
+    EXPECT_EQ(platform.errorTexts().size(), 1u);
+}
+
 TEST_F(ValveTypeWindow, F1OpensTheHelp) {
     Form8->Show();
     Form8->pressKey(VK_F1);
