@@ -2,11 +2,11 @@
 // page with the lines typed on the order form, and never changed itself.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "order/OrderSheetForms.h"
+#include "support/ControlGeometry.h"
 
 namespace duvo {
 namespace {
@@ -14,21 +14,8 @@ namespace {
 using R = SheetRow;
 using C = SheetColumn;
 using Step = HeadlessPlatform::PrinterStep;
-
-// Where every control of the template stands, with its font size and whether it shows.
-using Geometry = std::map<std::string, std::tuple<int, int, int, int, int, bool>>;
-
-Geometry geometry(const TWinControl& parent) {
-    Geometry out;
-    for (const TControl* c : parent.controls()) {
-        out[c->Name()] = {c->Left(), c->Top(), c->Width(), c->Height(), c->Font().Size, c->Visible()};
-        if (c->isWindowed()) {
-            Geometry inner = geometry(static_cast<const TWinControl&>(*c));
-            out.insert(inner.begin(), inner.end());
-        }
-    }
-    return out;
-}
+using test::geometry;
+using test::Geometry;
 
 class SheetPrinting : public test::OrderSheetForms {
 protected:

@@ -13,9 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
@@ -23,6 +21,7 @@
 #include "order/Formularz1.h"
 #include "order/SheetCells.h"
 #include "shell/WindowRegistry.h"
+#include "support/ControlGeometry.h"
 
 namespace duvo {
 namespace {
@@ -45,19 +44,8 @@ QRect boundsOf(const TControl* c) {
     return QRect(c->Left(), c->Top(), c->Width(), c->Height());
 }
 
-using Geometry = std::map<std::string, std::tuple<int, int, int, int, int>>;
-
-Geometry geometry(const TWinControl& parent) {
-    Geometry out;
-    for (const TControl* c : parent.controls()) {
-        out[c->Name()] = {c->Left(), c->Top(), c->Width(), c->Height(), c->Font().Size};
-        if (c->isWindowed()) {
-            Geometry inner = geometry(static_cast<const TWinControl&>(*c));
-            out.insert(inner.begin(), inner.end());
-        }
-    }
-    return out;
-}
+using test::geometry;
+using test::Geometry;
 
 class OrderSheetOnScreen : public test::QtApp {
 protected:
