@@ -28,6 +28,12 @@ void filterChosen(TForm5& f, const TComboBox& filter, SilownikColumn column) {
         return;
     }
     kolejnoscFiltrow = chooseFilter(kolejnoscFiltrow, column, filter.Text());
+    if (kolejnoscFiltrow.empty()) {
+        // No filter left: the actuators on offer start again, nothing picked
+        // or chosen, so no pick stands without its options.
+        f.Button1->Click();
+        return;
+    }
     showFilterResult(f);
 }
 

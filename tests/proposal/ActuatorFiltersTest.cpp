@@ -146,6 +146,38 @@ TEST_F(ActuatorFilters, ARebuildAReloadAndClosingStartFromNoFilter) {
     }
 }
 
+TEST_F(ActuatorFilters, NoFilterLeftRebuildsTheOfferWithNothingPickedOrChosen) {
+    TForm5& f = *Form5;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TComboBox*, const char*>> choices;
+    };
+    const Case cases[] = {
+        {"\"\" chosen while no filter is set", {{f.ComboBox2, ""}}},
+        {"the only filter taken away", {{f.ComboBox1, "P"}, {f.ComboBox1, ""}}},
+        {"the last of two taken away",
+         {{f.ComboBox3, "24"}, {f.ComboBox2, "F2"}, {f.ComboBox3, ""}, {f.ComboBox2, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(f.ListBox1, "A");
+        ASSERT_FALSE(f.ComboBox7->Items().Count() == 0);
+        for (const auto& [filter, value] : c.choices) {
+            choose(filter, value);
+        }
+
+        // The options of the actuator picked before are gone, and so is its pick.
+        EXPECT_EQ(shownList(), f.ListBox1);
+        EXPECT_EQ(f.ListBox1->ItemIndex(), -1);
+        EXPECT_EQ(f.ComboBox7->Items().Count(), 0);
+        for (const TComboBox* filter : {f.ComboBox1, f.ComboBox2, f.ComboBox3}) {
+            EXPECT_EQ(filter->ItemIndex(), -1) << filter->Name();
+        }
+        EXPECT_EQ(items(f.ComboBox1->Items()), (Texts{"", "3P", "M", "P"}));
+        EXPECT_TRUE(kolejnoscFiltrow.empty());
+    }
+}
+
 TEST_F(ActuatorFilters, APickedValveOffersOnlyItsActuators) {
     TForm5& f = *Form5;
     actuators(test::smallActuators());
