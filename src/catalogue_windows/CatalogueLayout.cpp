@@ -2,12 +2,24 @@
 
 namespace duvo::layout {
 
-TPanel* smallWindow(TForm* form, const std::string& text, TFormBorderStyle style) {
+namespace {
+
+void centredWindow(TForm* form, const std::string& text, TBorderIcons icons) {
     form->SetCaption(text);
-    form->SetBorderStyle(style);
-    form->SetBorderIcons(TBorderIcons{true, false, false, false});
+    form->SetBorderIcons(icons);
     form->SetPosition(TPosition::poScreenCenter);
     form->SetAutoSize(true);
+}
+
+}  // namespace
+
+void catalogueWindow(TForm* form, const std::string& text) {
+    centredWindow(form, text, TBorderIcons{true, true, false, false});
+}
+
+TPanel* smallWindow(TForm* form, const std::string& text, TFormBorderStyle style) {
+    centredWindow(form, text, TBorderIcons{true, false, false, false});
+    form->SetBorderStyle(style);
     auto* panel = new TPanel(form, form, "Panel1");
     panel->SetBevelInner(TBevelCut::bvLowered);
     return panel;
@@ -75,6 +87,24 @@ void unitCaption(TComponent* owner, TWinControl* parent, const std::string& unit
         three->SetFont(TFont{"MS Sans Serif", 6, {}, clWindowText});
     }
 }
+
+namespace listWindow {
+
+void sizePanel(TPanel* panel, bool pickList) {
+    int right = pickList ? kChosenLeft + 150 : kRightLeft + kRightWidth;
+    panel->SetBounds(0, 0, right + 12, kListTop + kListHeight + 12);
+}
+
+TEdit* entryBox(TComponent* owner, TPanel* panel, const char* unit, bool raisedThree,
+                const std::string& unitName, const std::string& threeName, TLabel*& unitLabel,
+                TLabel*& three) {
+    TEdit* box = layout::entryBox(owner, panel, "Edit1", kRightLeft, kListTop, unit ? 100 : kRightWidth);
+    unitCaption(owner, panel, unitName, threeName, unit, raisedThree, kRightLeft + 106, kListTop + 3,
+                unitLabel, three);
+    return box;
+}
+
+}  // namespace listWindow
 
 TButton* routine(TComponent* owner, TWinControl* parent, const std::string& name) {
     auto* b = new TButton(owner, parent, name);

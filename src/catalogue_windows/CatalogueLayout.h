@@ -21,9 +21,20 @@ inline constexpr int kBoxHeight = 21;
 // From a caption's top to the box under it.
 inline constexpr int kCaptionToBox = 16;
 
+// A catalogue or add window: centred on the screen, sizing itself to its
+// contents, with the system menu and minimise in its frame.
+void catalogueWindow(TForm* form, const std::string& text);
+
 // A small window centred on the screen with only a close box in its frame,
 // sizing itself to the one lowered panel that holds its controls.
 TPanel* smallWindow(TForm* form, const std::string& text, TFormBorderStyle style);
+
+// The tops of the rows of a window, each a caption over a box, one under
+// another from the first row down.
+struct RowTops {
+    int first;
+    constexpr int operator()(int row) const { return first + row * 46; }
+};
 
 TLabel* caption(TComponent* owner, TWinControl* parent, const std::string& name, const std::string& text,
                 int left, int top);
@@ -57,6 +68,30 @@ struct ListRows {
 void unitCaption(TComponent* owner, TWinControl* parent, const std::string& unitName,
                  const std::string& threeName, const char* unit, bool raisedThree, int left, int top,
                  TLabel*& unitLabel, TLabel*& three);
+
+// The dialogs and editors of one list. A typed list stands at the left and
+// the box, its unit and the buttons at the right; picked names stand at the
+// right, the names offered at the left and the buttons between them. The
+// close button is at the bottom of the right column.
+namespace listWindow {
+inline constexpr int kListTop = 24;
+inline constexpr int kListHeight = 212;
+inline constexpr int kRightLeft = 196;
+inline constexpr int kRightWidth = 150;
+inline constexpr int kMiddleLeft = 170;
+inline constexpr int kMiddleWidth = 100;
+inline constexpr int kChosenLeft = kMiddleLeft + kMiddleWidth + 8;
+inline constexpr int kCloseTop = kListTop + kListHeight - kButtonHeight;
+
+// The panel around either arrangement.
+void sizePanel(TPanel* panel, bool pickList);
+
+// The box of a typed list at the top of the right column, narrower when its
+// unit stands beside it.
+TEdit* entryBox(TComponent* owner, TPanel* panel, const char* unit, bool raisedThree,
+                const std::string& unitName, const std::string& threeName, TLabel*& unitLabel,
+                TLabel*& three);
+}  // namespace listWindow
 
 // A button no one sees: a window's named routine.
 TButton* routine(TComponent* owner, TWinControl* parent, const std::string& name);

@@ -50,6 +50,12 @@ void tellChangeFailed(ChangeResult result, const std::string& name, const std::f
     }
 }
 
+void tellBehindFreeRecord(const std::string& name) {
+    ShowMessage("Typu " + quoted(name) +
+                " nie można usunąć: w pliku katalogu stoi za wolnym miejscem, poza typami w użyciu. Plik "
+                "pozostał bez zmian.");
+}
+
 void tellNotANumber(const std::string& text) {
     ShowMessage("Wartość " + quoted(text) +
                 " nie jest liczbą. Wpisz cyfry z najwyżej jednym przecinkiem, nie na początku ani na końcu "

@@ -19,6 +19,10 @@ std::filesystem::path silownikiFile();
 // happen; nothing for `done`, nor for `declined`, which the administrator chose.
 void tellChangeFailed(ChangeResult result, const std::string& name, const std::filesystem::path& file);
 
+// A type that stands behind a free record of the file: the list of all
+// records shows it, but a delete reaches only the records in use.
+void tellBehindFreeRecord(const std::string& name);
+
 // A diameter or a Kvs value that is not a number as the catalogue keeps it.
 void tellNotANumber(const std::string& text);
 

@@ -3,15 +3,12 @@
 
 namespace duvo {
 
+using namespace layout::listWindow;
+
 namespace {
 
-constexpr int kListTop = 24;
-constexpr int kListHeight = 212;
-constexpr int kRightLeft = 196;
-constexpr int kRightWidth = 150;
-// "Zapisz zmiany" and "Zamknij" at the bottom of the right column.
-constexpr int kSaveTop = kListTop + kListHeight - 56;
-constexpr int kCloseTop = kListTop + kListHeight - 25;
+// "Zapisz zmiany" over "Zamknij" at the bottom of the right column.
+constexpr int kSaveTop = kCloseTop - 31;
 
 }  // namespace
 
@@ -43,13 +40,12 @@ void ColumnEditor::layout() {
 // The list at the left; the box and the buttons at the right.
 void ColumnEditor::layoutTextEditor() {
     using namespace layout;
-    Panel1->SetBounds(0, 0, kRightLeft + kRightWidth + 12, kListTop + kListHeight + 12);
-    Edit1 = entryBox(this, Panel1, "Edit1", kRightLeft, kListTop, member_.unit ? 100 : kRightWidth);
+    sizePanel(Panel1, false);
+    Edit1 = listWindow::entryBox(this, Panel1, member_.unit, member_.raisedThree, "Label3", "Label4", Label3,
+                                 Label4);
     Label1 = caption(this, Panel1, "Label1", member_.listCaption, 12, 8);
     ListBox1 = list(this, Panel1, "ListBox1", 12, kListTop, 170, kListHeight);
     Label2 = caption(this, Panel1, "Label2", member_.boxCaption, kRightLeft, 8);
-    unitCaption(this, Panel1, "Label3", "Label4", member_.unit, member_.raisedThree, kRightLeft + 106,
-                kListTop + 3, Label3, Label4);
     Button1 = button(this, Panel1, "Button1", member_.addCaption, kRightLeft, 56, kRightWidth, false);
     Button3 = button(this, Panel1, "Button3", member_.deleteCaption, kRightLeft, 88, kRightWidth, false);
     Button4 = button(this, Panel1, "Button4", "Zapisz zmiany", kRightLeft, kSaveTop, kRightWidth, false);
@@ -63,10 +59,7 @@ void ColumnEditor::layoutTextEditor() {
 // buttons between them.
 void ColumnEditor::layoutPickList() {
     using namespace layout;
-    constexpr int kMiddleLeft = 170;
-    constexpr int kMiddleWidth = 100;
-    constexpr int kChosenLeft = kMiddleLeft + kMiddleWidth + 8;
-    Panel1->SetBounds(0, 0, kChosenLeft + 150 + 12, kListTop + kListHeight + 12);
+    sizePanel(Panel1, true);
     Label2 = caption(this, Panel1, "Label2", member_.boxCaption, 12, 8);
     ListBox2 = list(this, Panel1, "ListBox2", 12, kListTop, 150, kListHeight);
     Label1 = caption(this, Panel1, "Label1", member_.listCaption, kChosenLeft, 8);

@@ -7,12 +7,7 @@ TForm18* Form18 = nullptr;
 
 namespace {
 
-constexpr int kRowPitch = 46;
-constexpr int kFirstRow = 20;
-
-int rowTop(int row) {
-    return kFirstRow + row * kRowPitch;
-}
+constexpr layout::RowTops rowTop{20};
 
 }  // namespace
 
@@ -22,10 +17,7 @@ TForm18::TForm18(TComponent* Owner) : TForm(Owner, "Form18") {
 
 void TForm18::layout() {
     using namespace layout;
-    SetCaption("DUVO 2010-Dodanie nowego typu siłownika");
-    SetBorderIcons(TBorderIcons{true, true, false, false});
-    SetPosition(TPosition::poScreenCenter);
-    SetAutoSize(true);
+    catalogueWindow(this, "DUVO 2010-Dodanie nowego typu siłownika");
     SetClientSize(494, 330);
 
     Panel1 = header(this, this, "Panel1", "Label1", "Dodanie typu siłownika", 8, 8, 420, Label1);

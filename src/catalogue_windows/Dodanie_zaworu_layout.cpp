@@ -7,12 +7,7 @@ TForm16* Form16 = nullptr;
 
 namespace {
 
-constexpr int kRowPitch = 46;
-constexpr int kFirstRow = 20;
-
-int rowTop(int row) {
-    return kFirstRow + row * kRowPitch;
-}
+constexpr layout::RowTops rowTop{20};
 
 }  // namespace
 
@@ -22,10 +17,7 @@ TForm16::TForm16(TComponent* Owner) : TForm(Owner, "Form16") {
 
 void TForm16::layout() {
     using namespace layout;
-    SetCaption("DUVO 2010-Dodanie nowego typu zaworu");
-    SetBorderIcons(TBorderIcons{true, true, false, false});
-    SetPosition(TPosition::poScreenCenter);
-    SetAutoSize(true);
+    catalogueWindow(this, "DUVO 2010-Dodanie nowego typu zaworu");
     SetClientSize(474, 376);
 
     Panel1 = header(this, this, "Panel1", "Label1", "Dodanie typu zaworu", 8, 8, 400, Label1);

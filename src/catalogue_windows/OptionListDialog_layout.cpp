@@ -5,14 +5,7 @@
 
 namespace duvo {
 
-namespace {
-
-constexpr int kListTop = 24;
-constexpr int kListHeight = 212;
-constexpr int kRightLeft = 196;
-constexpr int kRightWidth = 150;
-
-}  // namespace
+using namespace layout::listWindow;
 
 OptionListDialog::OptionListDialog(TComponent* Owner, OptionList which)
     : TForm(Owner, optionListMember(which).name), member_(optionListMember(which)) {
@@ -45,13 +38,12 @@ void OptionListDialog::layout() {
 // The list at the left; the box, the buttons and the picture at the right.
 void OptionListDialog::layoutTextDialog() {
     using namespace layout;
-    Panel1->SetBounds(0, 0, kRightLeft + kRightWidth + 12, kListTop + kListHeight + 12);
-    Edit1 = entryBox(this, Panel1, "Edit1", kRightLeft, kListTop, member_.unit ? 100 : kRightWidth);
+    sizePanel(Panel1, false);
+    Edit1 = listWindow::entryBox(this, Panel1, member_.unit, member_.raisedThree, "Label6", "Label7", Label6,
+                                 Label7);
     Label5 = caption(this, Panel1, "Label5", member_.listCaption, 12, 8);
     ListBox1 = list(this, Panel1, "ListBox1", 12, kListTop, 170, kListHeight);
     Label4 = caption(this, Panel1, "Label4", member_.boxCaption, kRightLeft, 8);
-    unitCaption(this, Panel1, "Label6", "Label7", member_.unit, member_.raisedThree, kRightLeft + 106,
-                kListTop + 3, Label6, Label7);
     Button1 = button(this, Panel1, "Button1", member_.addCaption, kRightLeft, 56, kRightWidth, false);
     if (member_.deleteCaption) {
         Button3 = button(this, Panel1, "Button3", member_.deleteCaption, kRightLeft, 88, kRightWidth, false);
@@ -59,8 +51,7 @@ void OptionListDialog::layoutTextDialog() {
     if (member_.picture) {
         Image1 = picture(this, Panel1, "Image1", kRightLeft, 122, kRightWidth, 80);
     }
-    closeButton_ = button(this, Panel1, member_.closeName, "Zamknij", kRightLeft, kListTop + kListHeight - 25,
-                          kRightWidth);
+    closeButton_ = button(this, Panel1, member_.closeName, "Zamknij", kRightLeft, kCloseTop, kRightWidth);
 
     Edit1->OnChange = bind(this, &OptionListDialog::Edit1Change);
     Edit1->OnKeyPress = bind(this, &OptionListDialog::Edit1KeyPress);
@@ -70,10 +61,7 @@ void OptionListDialog::layoutTextDialog() {
 // between them.
 void OptionListDialog::layoutPickList() {
     using namespace layout;
-    constexpr int kMiddleLeft = 170;
-    constexpr int kMiddleWidth = 100;
-    constexpr int kChosenLeft = kMiddleLeft + kMiddleWidth + 8;
-    Panel1->SetBounds(0, 0, kChosenLeft + 150 + 12, kListTop + kListHeight + 12);
+    sizePanel(Panel1, true);
     Label4 = caption(this, Panel1, "Label4", member_.boxCaption, 12, 8);
     ListBox2 = list(this, Panel1, "ListBox2", 12, kListTop, 150, kListHeight);
     Label5 = caption(this, Panel1, "Label5", member_.listCaption, kChosenLeft, 8);
@@ -82,8 +70,7 @@ void OptionListDialog::layoutPickList() {
     Button3 = button(this, Panel1, "Button3", member_.deleteCaption, kMiddleLeft, 72, kMiddleWidth, false);
     BitBtn3 = button(this, Panel1, "BitBtn3", "Dodaj wszystko", kMiddleLeft, 120, kMiddleWidth);
     BitBtn4 = button(this, Panel1, "BitBtn4", "Usuń wszystko", kMiddleLeft, 152, kMiddleWidth);
-    closeButton_ =
-        button(this, Panel1, member_.closeName, "Zamknij", kChosenLeft, kListTop + kListHeight - 25, 150);
+    closeButton_ = button(this, Panel1, member_.closeName, "Zamknij", kChosenLeft, kCloseTop, 150);
 
     ListBox2->OnClick = bind(this, &OptionListDialog::ListBox2Click);
     BitBtn3->OnClick = bind(this, &OptionListDialog::BitBtn3Click);

@@ -1,7 +1,6 @@
 // The actuator catalogue window's handlers: loading the names, showing the
 // lists of the selected type, deleting it, opening the add window, closing.
 #include "catalogue_windows/Silownik.h"
-#include "catalogue/CatalogueOperations.h"
 #include "catalogue/CatalogueViews.h"
 #include "catalogue_windows/CatalogueMessages.h"
 #include "catalogue_windows/Dodanie_silownika.h"
@@ -11,6 +10,7 @@
 #include "catalogue_windows/Nazwaed.h"
 #include "catalogue_windows/Sprzezenieed.h"
 #include "catalogue_windows/Sterowanieed.h"
+#include "catalogue_windows/TypeDeletes.h"
 #include "proposal/Propozycja_zaworu.h"
 #include "ui/Help.h"
 
@@ -54,11 +54,7 @@ void TForm17::ListBox1Click(TObject*) {
 
 void TForm17::Button1Click(TObject*) {
     if (ListBox1->ItemIndex() >= 0) {
-        std::string key = selectedItem(ListBox1);
-        ChangeResult result = deleteRecord(silownikiFile(), Silowniki, key);
-        // A name the file no longer holds leaves the list as well.
-        if (result != ChangeResult::done && result != ChangeResult::notFound) {
-            tellChangeFailed(result, key, silownikiFile());
+        if (!deleteType(selectedItem(ListBox1), Silowniki)) {
             return;
         }
         clearLists();

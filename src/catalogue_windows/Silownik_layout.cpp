@@ -10,12 +10,7 @@ namespace {
 constexpr int kListsLeft = 204;
 constexpr int kListWidth = 230;
 constexpr int kEditLeft = kListsLeft + kListWidth + 8;
-constexpr int kRowPitch = 46;
-constexpr int kFirstRow = 52;
-
-int rowTop(int row) {
-    return kFirstRow + row * kRowPitch;
-}
+constexpr layout::RowTops rowTop{52};
 
 }  // namespace
 
@@ -25,11 +20,8 @@ TForm17::TForm17(TComponent* Owner) : TForm(Owner, "Form17") {
 
 void TForm17::layout() {
     using namespace layout;
-    SetCaption("DUVO 2010-Siłownik");
+    catalogueWindow(this, "DUVO 2010-Siłownik");
     SetHint("Lista dostępnych typów siłownika");
-    SetBorderIcons(TBorderIcons{true, true, false, false});
-    SetPosition(TPosition::poScreenCenter);
-    SetAutoSize(true);
     SetClientSize(533, rowTop(5) + 4 + kButtonHeight + 12);
 
     Panel1 = new TPanel(this, this, "Panel1");
@@ -37,9 +29,9 @@ void TForm17::layout() {
     Panel2 = header(this, Panel1, "Panel2", "Label1", "Charakterystyka siłownika", 8, 8, 460, Label1);
     Image1 = picture(this, Panel1, "Image1", 476, 4, 49, 41);
 
-    Label2 = caption(this, Panel1, "Label2", "Typ siłownika", 16, kFirstRow);
-    ListBox1 = list(this, Panel1, "ListBox1", 16, kFirstRow + kCaptionToBox, 172,
-                    rowTop(4) + kBoxHeight - kFirstRow);
+    Label2 = caption(this, Panel1, "Label2", "Typ siłownika", 16, rowTop(0));
+    ListBox1 = list(this, Panel1, "ListBox1", 16, rowTop(0) + kCaptionToBox, 172,
+                    rowTop(4) + kBoxHeight - rowTop(0));
 
     const ListRows rows{this, Panel1, kListsLeft, kListWidth, false, "Edytuj", 75, false};
     rows.add(rowTop(0), "Label3", "Nazwa siłownika", "ComboBox1", "Button9", Label3, ComboBox1, Button9);

@@ -1,7 +1,6 @@
 // The valve catalogue window's handlers: loading the names, showing the lists
 // of the selected type, deleting it, opening the add window, closing.
 #include "catalogue_windows/Zawor.h"
-#include "catalogue/CatalogueOperations.h"
 #include "catalogue/CatalogueViews.h"
 #include "catalogue_windows/CatalogueMessages.h"
 #include "catalogue_windows/Dodanie_zaworu.h"
@@ -10,6 +9,7 @@
 #include "catalogue_windows/Przylaczeed.h"
 #include "catalogue_windows/Rodzaj.h"
 #include "catalogue_windows/Srednicaed.h"
+#include "catalogue_windows/TypeDeletes.h"
 #include "catalogue_windows/Typsilownikaed.h"
 #include "catalogue_windows/Wspkvsed.h"
 #include "proposal/Propozycja_zaworu.h"
@@ -59,11 +59,7 @@ void TForm15::Button2Click(TObject*) {
         ComboBox2->Clear();
         return;
     }
-    std::string key = selectedItem(ListBox1);
-    ChangeResult result = deleteRecord(zaworyFile(), Zawory, key);
-    // A name the file no longer holds leaves the list as well.
-    if (result != ChangeResult::done && result != ChangeResult::notFound) {
-        tellChangeFailed(result, key, zaworyFile());
+    if (!deleteType(selectedItem(ListBox1), Zawory)) {
         return;
     }
     clearLists();

@@ -10,12 +10,7 @@ namespace {
 constexpr int kListsLeft = 204;
 constexpr int kListWidth = 210;
 constexpr int kEditLeft = kListsLeft + kListWidth + 8;
-constexpr int kRowPitch = 46;
-constexpr int kFirstRow = 52;
-
-int rowTop(int row) {
-    return kFirstRow + row * kRowPitch;
-}
+constexpr layout::RowTops rowTop{52};
 
 }  // namespace
 
@@ -25,10 +20,7 @@ TForm15::TForm15(TComponent* Owner) : TForm(Owner, "Form15") {
 
 void TForm15::layout() {
     using namespace layout;
-    SetCaption("DUVO 2010-Zawór");
-    SetBorderIcons(TBorderIcons{true, true, false, false});
-    SetPosition(TPosition::poScreenCenter);
-    SetAutoSize(true);
+    catalogueWindow(this, "DUVO 2010-Zawór");
     SetClientSize(513, rowTop(6) + 4 + kButtonHeight + 12);
 
     Panel1 = new TPanel(this, this, "Panel1");
@@ -36,9 +28,9 @@ void TForm15::layout() {
     Panel2 = header(this, Panel1, "Panel2", "Label1", "Charakterystyka zaworu", 8, 8, 440, Label1);
     Image1 = picture(this, Panel1, "Image1", 456, 4, 49, 41);
 
-    Label2 = caption(this, Panel1, "Label2", "Typ zaworu", 16, kFirstRow);
-    ListBox1 = list(this, Panel1, "ListBox1", 16, kFirstRow + kCaptionToBox, 172,
-                    rowTop(5) + kCaptionToBox + kBoxHeight - kFirstRow - kCaptionToBox);
+    Label2 = caption(this, Panel1, "Label2", "Typ zaworu", 16, rowTop(0));
+    ListBox1 = list(this, Panel1, "ListBox1", 16, rowTop(0) + kCaptionToBox, 172,
+                    rowTop(5) + kBoxHeight - rowTop(0));
     ListBox1->SetHint("Lista dostępnych typów zaworu");
     ListBox1->SetShowHint(true);
 

@@ -189,6 +189,28 @@ TEST_F(ValveCatalogueWindow, AFailedDeleteSaysWhyAndTheListStaysAsTheFileIs) {
     EXPECT_TRUE(fs::is_directory(zawory()));
 }
 
+TEST_F(ValveCatalogueWindow, ATypeBehindAFreeRecordIsNotDeletedAndStaysListed) {
+    store(valves());
+    open();
+    TForm15& f = *Form15;
+    const std::string bytes = test::readFileBytes(zawory());
+    pickItem(f.ListBox1, "Za przerwą");
+    f.Button2->clickByUser();
+    ASSERT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_EQ(platform.messageTexts()[0].find("Typu \"Za przerwą\" nie można usunąć"), 0u);
+    EXPECT_EQ(items(f.ListBox1), (Strings{"Z0", "Z1", "Z1", "Z2", "Za przerwą"}));
+    EXPECT_EQ(selected(f.ListBox1), "Za przerwą");
+    EXPECT_EQ(test::readFileBytes(zawory()), bytes);
+
+    // A type the file no longer holds at all leaves the list without a word.
+    store(test::zaworyWith(2));
+    pickItem(f.ListBox1, "Z2");
+    platform.clearMessages();
+    f.Button2->clickByUser();
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(items(f.ListBox1), (Strings{"Z0", "Z1", "Z1", "Za przerwą"}));
+}
+
 TEST_F(ValveCatalogueWindow, NowyZaworOpensItWithFreshNamesAndClosingEmptiesItsList) {
     store(test::zaworyWith(2));
     ASSERT_EQ(Form4->ComboBox1->Items().IndexOf("Rodzaj 1"), -1);
