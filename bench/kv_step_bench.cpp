@@ -31,9 +31,10 @@ duvo::ZmienneObliczen water20(const Pipe& pipe) {
 }
 
 void kvStep(benchmark::State& state, const Pipe& pipe) {
-    const duvo::ZmienneObliczen input = water20(pipe);
+    // The step reads only cells it does not write, so every pass sees the
+    // same inputs, as each run of the sizing window does.
+    duvo::ZmienneObliczen z = water20(pipe);
     for (auto _ : state) {
-        duvo::ZmienneObliczen z = input;
         duvo::FlowCoefficientResult out;
         duvo::flowCoefficient(z, duvo::Tab::Water, duvo::State::Nominal, pipe.known, out);
         benchmark::DoNotOptimize(out);
