@@ -151,6 +151,32 @@ TEST_F(Settings, SeedingRecoloursNothing) {
     EXPECT_NE(Form4->GroupBox2->Color(), clCream);
 }
 
+TEST_F(Settings, F9SeedsEachBoxFromTheFirstAreaOfItsRow) {
+    EXPECT_EQ(Form40->ColorBox5->Selected(), clMenuBar) << "the converters' system colour as it is";
+    struct Seed {
+        TColorBox* TForm40::*box;
+        TControl* area;   // the one the box is seeded from
+        TControl* other;  // an area of the same row the box does not read
+        TColor color;
+    } seeds[] = {
+        {&TForm40::ColorBox5, Form34->Panel1, Form32->Panel1, clTeal},
+        {&TForm40::ColorBox6, Form15->Panel1, Form16->Panel1, clOlive},
+        {&TForm40::ColorBox2, Form4->GroupBox1, Form4->GroupBox2, clCream},
+        {&TForm40::ColorBox3, Form5->GroupBox1, Form5->Panel1, clSkyBlue},
+        {&TForm40::ColorBox7, Form17->Panel1, Form18->Panel1, clMoneyGreen},
+    };
+    Form40->closeByUser();
+    for (const Seed& s : seeds) {
+        s.area->SetColor(s.color);
+        s.other->SetColor(clFuchsia);
+    }
+    Form1->pressKey(VK_F9);
+    for (const Seed& s : seeds) {
+        SCOPED_TRACE((Form40->*s.box)->Name());
+        EXPECT_EQ((Form40->*s.box)->Selected(), s.color);
+    }
+}
+
 TEST_F(Settings, TheTitlePanelsBoxShowsTheLastColourChosenForIt) {
     EXPECT_EQ(Form40->ColorBox1->Selected(), Form1->Panel3->Color()) << "seeded at the login";
     Form40->CheckBox1->toggle();
