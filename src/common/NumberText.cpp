@@ -278,14 +278,10 @@ void dropTrailingZeros(std::uint64_t& n) {
     }
 }
 
-// The same rule for a value that is exactly a normal double, in exact integer
-// arithmetic: |value| = m·2^q, and m·2^q·10^(17-e) has 18 digits when e is
-// its decimal exponent. Covers about 10^-15 to 10^17; false elsewhere.
-bool doubleDigits(X value, Digits& out) {
-    const double d = static_cast<double>(value);
-    if (static_cast<X>(d) != value) {
-        return false;
-    }
+// The same rule for a normal double, in exact integer arithmetic: |d| =
+// m·2^q, and m·2^q·10^(17-e) has 18 digits when e is its decimal exponent. Covers about 10^-15 to 10^17;
+// false elsewhere.
+bool doubleDigits(double d, Digits& out) {
     const auto bits = std::bit_cast<std::uint64_t>(std::fabs(d));
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0 || biased == 0x7FF) {
@@ -341,40 +337,14 @@ bool parse(const std::string& text, X& value) {
     return parseShort(text, value) || parseFull(text, value);
 }
 
-}  // namespace
-
-bool TryStrToFloat(const std::string& text, X& value) {
-    return parse(text, value);
-}
-
-X StrToFloat(const std::string& text) {
-    X value = 0;
-    if (!parse(text, value)) {
-        throw EConvertError("'" + text + "' is not a valid floating point value");
-    }
-    return value;
-}
-
-std::string FloatToStr(X value) {
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    Digits d{};
-    if (!doubleDigits(value, d)) {
-        d = printfDigits(value);
-    }
+// The shown text of the significant digits d.
+std::string shownText(const Digits& d, bool negative) {
     const int count = d.count;
     const int exponent = d.exponent;
 
     char out[48];
     char* p = out;
-    if (value < 0) {
+    if (negative) {
         *p++ = '-';
     }
     if (exponent < -4 || exponent >= 15) {
@@ -402,6 +372,48 @@ std::string FloatToStr(X value) {
         }
     }
     return std::string(out, p);
+}
+
+}  // namespace
+
+bool TryStrToFloat(const std::string& text, X& value) {
+    return parse(text, value);
+}
+
+X StrToFloat(const std::string& text) {
+    X value = 0;
+    if (!parse(text, value)) {
+        throw EConvertError("'" + text + "' is not a valid floating point value");
+    }
+    return value;
+}
+
+std::string FloatToStr(double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    Digits d{};
+    if (!doubleDigits(value, d)) {
+        d = printfDigits(value);
+    }
+    return shownText(d, value < 0);
+}
+
+std::string FloatToStr(X value) {
+    const double exact = static_cast<double>(value);
+    if (static_cast<X>(exact) == value) {
+        return FloatToStr(exact);
+    }
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    return shownText(printfDigits(value), value < 0);
 }
 
 }  // namespace duvo

@@ -22,4 +22,7 @@ bool TryStrToFloat(const std::string& text, X& value);
 
 std::string FloatToStr(X value);
 
+// The same for a double, without widening it first.
+std::string FloatToStr(double value);
+
 }  // namespace duvo
