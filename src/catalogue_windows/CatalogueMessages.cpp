@@ -25,7 +25,8 @@ std::string failureText(ChangeResult result, const std::string& name, const std:
         case ChangeResult::full:
             return "Katalog jest pełny (300 typów). Typ " + quoted(name) + " nie został zapisany.";
         case ChangeResult::notFound:
-            return "Typu " + quoted(name) + " nie ma już w pliku katalogu. Nic nie zostało zmienione.";
+            return "Typu " + quoted(name) +
+                   " nie ma wśród typów w użyciu w pliku katalogu. Nic nie zostało zmienione.";
         case ChangeResult::emptyName:
             return "Nazwa typu nie może być pusta. Nic nie zostało zmienione.";
         case ChangeResult::nameTaken:

@@ -140,6 +140,30 @@ TEST_F(RenameEditors, ARenameThatCannotBeWrittenLeavesTheNameBoxAndSaysWhy) {
     EXPECT_EQ(test::readFileBytes(zawory()), bytes);
 }
 
+TEST_F(RenameEditors, ATypeBehindAFreeRecordIsListedButNotRenamed) {
+    // The valve window lists every record's name, so it shows a type that
+    // stands behind a free record, which no change of types in use reaches.
+    setCellText(valves[10].rows[0], ZaworColumn::nazwa, "Za przerwą");
+    store(valves);
+    TForm15& w = *Form15;
+    w.Button9->Click();
+    const std::string bytes = test::readFileBytes(zawory());
+    pickItem(w.ListBox1, "Za przerwą");
+    platform.onModal(Form38, [&](TForm&) {
+        rename(*Form38, "Nowy");
+        testing::internal::CaptureStderr();
+        Form38->Button4->clickByUser();
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Form38->Button4->Enabled());
+        Form38->Button2->clickByUser();
+    });
+    w.Button10->clickByUser();
+    EXPECT_EQ(platform.messageTexts(),
+              Strings{"Typu \"Za przerwą\" nie ma wśród typów w użyciu w pliku katalogu. Nic nie zostało "
+                      "zmienione."});
+    EXPECT_EQ(test::readFileBytes(zawory()), bytes);
+}
+
 TEST_F(RenameEditors, ARenameOfANameThatTwoRecordsBearAsksFirst) {
     setCellText(valves[2].rows[0], ZaworColumn::nazwa, "Z0");
     store(valves);
