@@ -12,6 +12,7 @@
 
 #include "common/InstallFolder.h"
 #include "qt/FormBinding.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
 #include "shell/Czolowka.h"
@@ -29,10 +30,7 @@ QRect boundsOf(const TControl* c) {
     return QRect(c->Left(), c->Top(), c->Width(), c->Height());
 }
 
-QWidget* widgetOf(const TControl* c) {
-    ControlBinding* b = QtFront::bindingOf(c);
-    return b ? b->widget() : nullptr;
-}
+using test::widgetOf;
 
 // Where alignment puts a control once its parent's client area grew by d.
 QRect alignedAfter(QRect before, TAlign align, QSize d) {

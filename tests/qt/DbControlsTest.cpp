@@ -20,6 +20,7 @@
 #include "db/TDataSource.h"
 #include "qt/ControlBinding.h"
 #include "qt/DbControls.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
 #include "support/TempFolder.h"
@@ -108,8 +109,7 @@ protected:
 
     template <class W>
     static W* as(const TControl* c) {
-        ControlBinding* b = QtFront::bindingOf(c);
-        return b ? qobject_cast<W*>(b->widget()) : nullptr;
+        return qobject_cast<W*>(test::widgetOf(c));
     }
 
     void clickCell(int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

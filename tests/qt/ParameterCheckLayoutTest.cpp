@@ -9,50 +9,26 @@
 #include <set>
 #include <utility>
 
-#include "common/InstallFolder.h"
 #include "parameter_check/Kontrola.h"
-#include "qt/ControlBinding.h"
-#include "qt/QtFront.h"
-#include "qt/QtPlatform.h"
-#include "shell/WindowRegistry.h"
+#include "qt/ProgramWindows.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "support/TempFolder.h"
-#include "ui/Application.h"
 
 namespace duvo {
 namespace {
 
-class ParameterCheckLayout : public ::testing::Test {
-protected:
-    test::TempFolder folder;
-    QtPlatform platform{folder.path()};
-    TApplication app{platform};
-    TForm* mainForm = nullptr;
+using test::widgetOf;
 
+class ParameterCheckLayout : public test::ProgramWindows {
+protected:
     void SetUp() override {
-        forgetWindows();
-        setCurrentInstallFolder(folder.path());
-        app.CreateForm(mainForm);
+        ProgramWindows::SetUp();
         app.CreateForm(Form4);
         app.CreateForm(Form39);
         Form39->Label15->Show();
         Form39->Label16->Show();
         Form39->Show();
     }
-    void TearDown() override {
-        forgetWindows();
-        setCurrentInstallFolder(defaultInstallFolder());
-    }
-
-    static QWidget* widgetOf(const TControl* c) {
-        ControlBinding* b = QtFront::bindingOf(c);
-        return b ? b->widget() : nullptr;
-    }
 };
-
-bool overlap(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
 
 TEST_F(ParameterCheckLayout, NoControlLiesOverAnotherButARaisedThreeInItsUnit) {
     TForm39& k = *Form39;
@@ -61,20 +37,9 @@ TEST_F(ParameterCheckLayout, NoControlLiesOverAnotherButARaisedThreeInItsUnit) {
     for (const TWinControl* parent :
          {static_cast<const TWinControl*>(k.Panel1), static_cast<const TWinControl*>(k.GroupBox1),
           static_cast<const TWinControl*>(k.GroupBox2)}) {
-        const auto& children = parent->controls();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const TControl* a = children[i];
-            EXPECT_TRUE(a->Left() >= 0 && a->Top() >= 0 && a->Left() + a->Width() <= parent->Width() &&
-                        a->Top() + a->Height() <= parent->Height())
-                << a->Name() << " leaves " << parent->Name();
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                const TControl* b = children[j];
-                if (!twins.count({a->Name(), b->Name()}) && !twins.count({b->Name(), a->Name()})) {
-                    EXPECT_FALSE(overlap(a->BoundsRect(), b->BoundsRect()))
-                        << a->Name() << " and " << b->Name();
-                }
-            }
-        }
+        test::expectChildrenInsideAndApart(parent, [&](const TControl* a, const TControl* b) {
+            return twins.count({a->Name(), b->Name()}) > 0;
+        });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "qt/ControlBinding.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
 #include "qt/SampleWindow.h"
@@ -34,10 +35,7 @@ protected:
         window->Show();
     }
 
-    static QWidget* widgetOf(const TControl* c) {
-        ControlBinding* b = QtFront::bindingOf(c);
-        return b ? b->widget() : nullptr;
-    }
+    static QWidget* widgetOf(const TControl* c) { return test::widgetOf(c); }
     template <class W>
     static W* as(const TControl* c) {
         return qobject_cast<W*>(widgetOf(c));

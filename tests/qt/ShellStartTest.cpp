@@ -11,6 +11,7 @@
 
 #include "qt/ControlBinding.h"
 #include "qt/MenuBinding.h"
+#include "qt/ProgramWindows.h"
 #include "qt/QtFront.h"
 #include "qt/QtPlatform.h"
 #include "shell/Czolowka.h"
@@ -21,10 +22,7 @@
 namespace duvo {
 namespace {
 
-QWidget* widgetOf(const TControl* control) {
-    ControlBinding* binding = QtFront::bindingOf(control);
-    return binding ? binding->widget() : nullptr;
-}
+using test::widgetOf;
 
 // The single-instance lock lives in the session's runtime folder: the test
 // takes it in a folder of its own.

@@ -9,40 +9,21 @@
 #include <set>
 #include <utility>
 
-#include "common/InstallFolder.h"
-#include "qt/ControlBinding.h"
-#include "qt/QtFront.h"
-#include "qt/QtPlatform.h"
-#include "shell/WindowRegistry.h"
+#include "qt/ProgramWindows.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "support/TempFolder.h"
-#include "ui/Application.h"
 
 namespace duvo {
 namespace {
 
-class SizingWindowLayout : public ::testing::Test {
-protected:
-    test::TempFolder folder;
-    QtPlatform platform{folder.path()};
-    TApplication app{platform};
-    TForm* mainForm = nullptr;
+using test::overlap;
+using test::widgetOf;
 
+class SizingWindowLayout : public test::ProgramWindows {
+protected:
     void SetUp() override {
-        forgetWindows();
-        setCurrentInstallFolder(folder.path());
-        app.CreateForm(mainForm);
+        ProgramWindows::SetUp();
         app.CreateForm(Form4);
         Form4->Show();
-    }
-    void TearDown() override {
-        forgetWindows();
-        setCurrentInstallFolder(defaultInstallFolder());
-    }
-
-    static QWidget* widgetOf(const TControl* c) {
-        ControlBinding* b = QtFront::bindingOf(c);
-        return b ? b->widget() : nullptr;
     }
 
     // Twins laid over each other on purpose: a cover and what it covers.
@@ -71,27 +52,12 @@ protected:
     }
 };
 
-bool overlap(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 TEST_F(SizingWindowLayout, NoControlLiesOverAnotherButItsCover) {
     auto twins = covers();
     for (TGroupBox* g : groups()) {
-        const auto& children = g->controls();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            const TControl* a = children[i];
-            EXPECT_TRUE(a->Left() >= 0 && a->Top() >= 0 && a->Left() + a->Width() <= g->Width() &&
-                        a->Top() + a->Height() <= g->Height())
-                << a->Name() << " leaves " << g->Name();
-            for (std::size_t j = i + 1; j < children.size(); ++j) {
-                const TControl* b = children[j];
-                if (!twins.count({a, b})) {
-                    EXPECT_FALSE(overlap(a->BoundsRect(), b->BoundsRect()))
-                        << a->Name() << " and " << b->Name();
-                }
-            }
-        }
+        test::expectChildrenInsideAndApart(g, [&](const TControl* a, const TControl* b) {
+            return twins.count({a, b}) > 0;
+        });
     }
     // The other-liquids reset button stands in a free place of the inputs group.
     TForm4& f = *Form4;
