@@ -60,15 +60,7 @@ protected:
 TEST_F(EndToEnd, Water) {
     TForm4& f = *Form4;
     valve(Tab::Water, "0,9");
-    typeState(State::Nominal, "600", "300", "20", "20");
-    typeState(State::Minimal, "600", "450", "8", "20");
-    typeState(State::Maximal, "600", "200", "30", "50");
-    f.srednice->toggle();
-    f.Edit13->typeText("50");
-    f.Edit4->typeText("50");
-    f.Edit5->typeText("50");
-    f.LMDCheckBox1->toggle();
-    f.Edit41->typeText("4");
+    test::typeThreeWaterStatesInA50MmPipe();
     ASSERT_TRUE(calculationAvailable());
     f.BitBtn1->clickByUser();
     const Expected expected[] = {

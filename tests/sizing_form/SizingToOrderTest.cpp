@@ -11,8 +11,8 @@
 #include "proposal/Propozycja_zaworu.h"
 #include "shell/Czolowka.h"
 #include "sizing_form/Dobor_zaworu.h"
-#include "sizing_form/StateControls.h"
 #include "support/Picks.h"
+#include "support/SizingWindow.h"
 #include "support/StartedProgram.h"
 
 namespace duvo {
@@ -20,34 +20,14 @@ namespace {
 
 using test::choose;
 
-class SizingToOrder : public test::StartedProgram {
-protected:
-    static void typeState(State s, const char* p1, const char* p2, const char* q, const char* t) {
-        StateControls c = stateControls(*Form4, Tab::Water, s);
-        if (!c.box->Checked()) {
-            c.box->toggle();
-        }
-        c.p1->typeText(p1);
-        c.p2->typeText(p2);
-        c.Q->typeText(q);
-        c.T->typeText(t);
-    }
-};
+class SizingToOrder : public test::StartedProgram {};
 
 TEST_F(SizingToOrder, FromTypedInputsToTheSavedOrderSheet) {
     startAsAdmin();
     Form1->Zaworregulacyjny1->clickByUser();
     TForm4& f = *Form4;
     ASSERT_TRUE(f.Visible());
-    typeState(State::Nominal, "600", "300", "20", "20");
-    typeState(State::Minimal, "600", "450", "8", "20");
-    typeState(State::Maximal, "600", "200", "30", "50");
-    f.srednice->toggle();
-    f.Edit13->typeText("50");
-    f.Edit4->typeText("50");
-    f.Edit5->typeText("50");
-    f.LMDCheckBox1->toggle();
-    f.Edit41->typeText("4");
+    test::typeThreeWaterStatesInA50MmPipe();
     ASSERT_TRUE(f.BitBtn1->Enabled());
     f.BitBtn1->clickByUser();
     platform.advance(1200);

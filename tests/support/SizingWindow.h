@@ -25,6 +25,37 @@
 
 namespace duvo::test {
 
+// Ticks the state by a click unless it is ticked, and types p1, p2, Q and,
+// when given, T.
+inline void typeInputs(Tab t, State s, const std::string& p1, const std::string& p2, const std::string& q,
+                       const std::string& temperature = "") {
+    StateControls c = stateControls(*Form4, t, s);
+    if (!c.box->Checked()) {
+        c.box->toggle();
+    }
+    c.p1->typeText(p1);
+    c.p2->typeText(p2);
+    c.Q->typeText(q);
+    if (!temperature.empty()) {
+        c.T->typeText(temperature);
+    }
+}
+
+// The water sizing a person types on the road tests: three states of 20 °C
+// and 50 °C water through a valve of 50 mm in a 50 mm pipe, with a 4 mm wall.
+inline void typeThreeWaterStatesInA50MmPipe() {
+    TForm4& f = *Form4;
+    typeInputs(Tab::Water, State::Nominal, "600", "300", "20", "20");
+    typeInputs(Tab::Water, State::Minimal, "600", "450", "8", "20");
+    typeInputs(Tab::Water, State::Maximal, "600", "200", "30", "50");
+    f.srednice->toggle();
+    f.Edit13->typeText("50");
+    f.Edit4->typeText("50");
+    f.Edit5->typeText("50");
+    f.LMDCheckBox1->toggle();
+    f.Edit41->typeText("4");
+}
+
 class SizingWindow : public HeadlessApp {
 protected:
     // Window globals left by an earlier test point at nothing.
@@ -114,22 +145,6 @@ protected:
             e->typeKey(8);
         } else {
             e->typeText(text);
-        }
-    }
-
-    // Ticks the state by a click unless it is ticked, and types p1, p2, Q and,
-    // when given, T.
-    void typeInputs(Tab t, State s, const std::string& p1, const std::string& p2, const std::string& q,
-                    const std::string& temperature = "") {
-        StateControls c = state(t, s);
-        if (!c.box->Checked()) {
-            c.box->toggle();
-        }
-        c.p1->typeText(p1);
-        c.p2->typeText(p2);
-        c.Q->typeText(q);
-        if (!temperature.empty()) {
-            c.T->typeText(temperature);
         }
     }
 };
