@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueEntries.h"
 
 #include "common/Cp1250.h"
+#include "common/Utf8.h"
 
 namespace duvo {
 
@@ -8,23 +9,6 @@ namespace {
 
 bool allDigits(const std::string& part) {
     return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// The length of the UTF-8 character at text[i]; a byte that starts no whole
-// character is one of its own.
-std::size_t sequenceLength(const std::string& text, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                         : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                       : 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if (i + k >= text.size() || (byte(i + k) & 0xC0) != 0x80) {
-            return 1;
-        }
-    }
-    return length;
 }
 
 // A character a cell can keep: one the code page holds (it does not come back
@@ -51,8 +35,9 @@ std::string cellEntry(const std::string& text, std::size_t capacity) {
     std::string kept;
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < text.size() && bytes < capacity;) {
-        std::string character = text.substr(i, sequenceLength(text, i));
-        i += character.size();
+        std::size_t from = i;
+        decodeUtf8(text, i);
+        std::string character = text.substr(from, i - from);
         if (cellHolds(character)) {
             kept += character;
             ++bytes;

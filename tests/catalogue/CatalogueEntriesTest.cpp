@@ -43,6 +43,10 @@ TEST(CatalogueEntries, AnEntryKeepsWhatItsCellCanHoldCountedInTheFilesBytes) {
         {std::string("A\xff\xfe"
                      "B"),
          5, "AB"},
+        // Overlong, surrogate and truncated sequences are no characters either.
+        {std::string("A\xC0\x80\xE0\x80\x80\xED\xA0\x80\xE2\x82"
+                     "B"),
+         5, "AB"},
         {"", 5, ""},
     };
     for (const Case& c : cases) {
