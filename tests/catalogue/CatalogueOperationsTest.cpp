@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/CatalogueEdits.h"
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "common/InstallFolder.h"
@@ -206,10 +207,21 @@ TEST_F(CatalogueOperations, InvalidUtf8IsStoredAsQuestionMarksAndHidesNoRecordOr
         EXPECT_EQ(namesInUse(file), (Strings{"Z0", "Z1", "Z2", c.stored}));
         EXPECT_EQ(columnEntries(file[3], ZaworColumn::przylacze), (Strings{c.stored, "Gwint"}));
         EXPECT_EQ(columnEntries(file[3], ZaworColumn::kvs), entry.kvs);
+        // Nothing else moved: the file is the old one with the type as stored appended.
+        ZaworEntry storedEntry = entry;
+        storedEntry.nazwa = c.stored;
+        storedEntry.przylacze = {c.stored, "Gwint"};
+        ZaworyImage appended = test::zaworyWith(3);
+        ASSERT_EQ(appendTo(appended, storedEntry), ChangeResult::done);
+        EXPECT_EQ(file, appended);
 
         test::writeFileBytes(zawory(), old);
         ASSERT_EQ(renameRecord(zawory(), image, "Z1", c.text), ChangeResult::done);
-        EXPECT_EQ(namesInUse(fileImage<ZaworyImage>(zawory())), (Strings{"Z0", c.stored, "Z2"}));
+        file = fileImage<ZaworyImage>(zawory());
+        EXPECT_EQ(namesInUse(file), (Strings{"Z0", c.stored, "Z2"}));
+        ZaworyImage renamed = test::zaworyWith(3);
+        ASSERT_EQ(renameIn(renamed, "Z1", c.stored), ChangeResult::done);
+        EXPECT_EQ(file, renamed);
 
         test::writeFileBytes(zawory(), old);
         ASSERT_EQ(rewriteColumn(zawory(), image, "Z2", ZaworColumn::przylacze, {c.text, "Kołnierz"}),
