@@ -1,9 +1,9 @@
 #include "catalogue/ValveLists.h"
 
+#include "catalogue/KvsList.h"
 #include "catalogue/NamedRecords.h"
+#include "catalogue/ValveKvsRecords.h"
 #include "common/NumberText.h"
-#include "sizing/KvsList.h"
-#include "sizing/ValveKvsRecords.h"
 
 namespace duvo {
 

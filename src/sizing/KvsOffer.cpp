@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "catalogue/KvsList.h"
+#include "catalogue/ValveKvsRecords.h"
 #include "common/Collation.h"
 #include "common/NumberText.h"
-#include "sizing/KvsList.h"
-#include "sizing/ValveKvsRecords.h"
 
 namespace duvo {
 

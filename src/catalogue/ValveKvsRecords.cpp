@@ -1,4 +1,4 @@
-#include "sizing/ValveKvsRecords.h"
+#include "catalogue/ValveKvsRecords.h"
 
 namespace duvo {
 

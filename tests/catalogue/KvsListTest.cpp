@@ -1,4 +1,4 @@
-#include "sizing/KvsList.h"
+#include "catalogue/KvsList.h"
 
 #include <gtest/gtest.h>
 
