@@ -7,15 +7,6 @@ void showList(TComboBox* combo, const std::vector<std::string>& entries) {
     combo->SetItemIndex(0);
 }
 
-int indexOfExact(const TStrings& items, const std::string& text) {
-    for (int i = 0; i < items.Count(); ++i) {
-        if (items[i] == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void openEditor(TForm* editor, TListBox* editorList, const TComboBox* entries) {
     setItems(editorList->Items(), entries->Items().toVector());
     editor->ShowModal();
@@ -38,13 +29,7 @@ std::string selectedItem(const TListBox* list) {
 }
 
 void selectLast(TListBox* list, const std::string& key) {
-    int found = -1;
-    for (int i = 0; i < list->Items().Count(); ++i) {
-        if (list->Items()[i] == key) {
-            found = i;
-        }
-    }
-    list->SetItemIndex(found);
+    list->SetItemIndex(lastIndexOfExact(list->Items(), key));
 }
 
 }  // namespace duvo

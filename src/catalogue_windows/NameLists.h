@@ -53,9 +53,6 @@ void reloadAndSelect(TListBox* list, const TComboBox* nameBox, const std::filesy
 // The drop-down list shows the entries with the first of them selected.
 void showList(TComboBox* combo, const std::vector<std::string>& entries);
 
-// The index of the first item equal to the text, letter case counting; -1 when none is.
-int indexOfExact(const TStrings& items, const std::string& text);
-
 // An "Edytuj" button: the editor's list takes the items of the drop-down
 // list in their order, and the editor shows modally.
 void openEditor(TForm* editor, TListBox* editorList, const TComboBox* entries);

@@ -18,14 +18,7 @@ void setFilterItems(TComboBox& filter, const std::vector<std::string>& values) {
 }
 
 void selectText(TComboBox& combo, const std::string& text) {
-    const TStrings& items = combo.Items();
-    for (int i = 0; i < items.Count(); ++i) {
-        if (items[i] == text) {
-            combo.SetItemIndex(i);
-            return;
-        }
-    }
-    combo.SetItemIndex(-1);
+    combo.SetItemIndex(indexOfExact(combo.Items(), text));
 }
 
 CoversShown::CoversShown(std::initializer_list<TControl*> covers) : covers_(covers) {

@@ -1,5 +1,7 @@
 // "Zapisz jako" and "Otwórz": the water tab's case kept in a file of one
 // sizing case record, and brought back and computed again by "OBLICZ".
+#include <algorithm>
+
 #include "case_file/CaseFile.h"
 #include "parameter_check/Kontrola.h"
 #include "sizing_form/Dobor_zaworu.h"
@@ -49,21 +51,11 @@ SizingCase waterCase(TForm4& f) {
     return c;
 }
 
-int itemWithText(const TComboBox* combo, const std::string& text) {
-    const TStrings& items = combo->Items();
-    for (int i = 0; i < items.Count(); ++i) {
-        if (items[i] == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 // Selects the unit as a person's pick would, so the combo's own reaction runs
 // when the unit changes (a pressure unit takes its partner along); an empty
 // or unknown unit leaves the combo alone.
 void pickUnit(TComboBox* combo, const std::string& unit) {
-    int index = itemWithText(combo, unit);
+    int index = indexOfExact(combo->Items(), unit);
     if (index < 0 || index == combo->ItemIndex()) {
         return;
     }
@@ -73,7 +65,7 @@ void pickUnit(TComboBox* combo, const std::string& unit) {
 
 // The numbers are read in the units they were saved in.
 void restoreUnits(TForm4& f, const SizingCase& c) {
-    pickUnit(f.CB1, itemWithText(f.CB1, c.p1Unit) >= 0 ? c.p1Unit : c.p2Unit);
+    pickUnit(f.CB1, indexOfExact(f.CB1->Items(), c.p1Unit) >= 0 ? c.p1Unit : c.p2Unit);
     pickUnit(f.CB3, c.flowUnit);
     pickUnit(f.CB4, c.temperatureUnit);
 }
@@ -85,13 +77,7 @@ void restoreKind(TForm4& f, const std::string& kind) {
     if (!f.ComboBox2->Enabled()) {
         return;
     }
-    int index = 0;
-    for (int i = 0; i < f.ComboBox2->Items().Count(); ++i) {
-        if (f.ComboBox2->Items()[i] == kind) {
-            index = i;
-        }
-    }
-    f.ComboBox2->SetItemIndex(index);
+    f.ComboBox2->SetItemIndex(std::max(0, lastIndexOfExact(f.ComboBox2->Items(), kind)));
     f.ComboBox2Change(f.ComboBox2);
 }
 

@@ -2,6 +2,7 @@
 // diameter and Kvs go to the proposal window as its valve filters, the
 // sizing goes onto the order sheet, and the proposal window opens on the
 // valves that fit.
+#include <algorithm>
 #include <string>
 
 #include "proposal/Propozycja_zaworu.h"
@@ -17,13 +18,7 @@ namespace {
 // one where several do. A text the filter does not offer, or an empty one,
 // selects the empty item: no filter, rather than an earlier hand-off's.
 void preselect(TComboBox& filter, const std::string& text) {
-    int chosen = 0;
-    for (int i = 1; i < filter.Items().Count(); ++i) {
-        if (filter.Items()[i] == text) {
-            chosen = i;
-        }
-    }
-    filter.SetItemIndex(chosen);
+    filter.SetItemIndex(std::max(0, lastIndexOfExact(filter.Items(), text, 1)));
 }
 
 // Everything but showing the proposal window, which the two tabs do differently.

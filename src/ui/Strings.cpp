@@ -89,6 +89,24 @@ int TStrings::IndexOf(std::string_view text) const {
     return -1;
 }
 
+int indexOfExact(const TStrings& items, std::string_view text) {
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items[i] == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int lastIndexOfExact(const TStrings& items, std::string_view text, int from) {
+    for (int i = items.Count() - 1; i >= from; --i) {
+        if (items[i] == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::string TStrings::Text() const {
     std::string out;
     for (const Item& item : items_) {

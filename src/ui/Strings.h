@@ -72,4 +72,9 @@ private:
     std::function<void(StringsChange, int)> onChange_;
 };
 
+// The first item, or the last one from `from` on, that reads exactly the text
+// (letter case counting, unlike IndexOf); -1 when none does.
+int indexOfExact(const TStrings& items, std::string_view text);
+int lastIndexOfExact(const TStrings& items, std::string_view text, int from = 0);
+
 }  // namespace duvo

@@ -61,6 +61,22 @@ TEST(Strings, IndexOfIgnoresLetterCaseOnlyAndGivesMinusOneWhenAbsent) {
     }
 }
 
+TEST(Strings, TheExactLookupsCountLetterCaseAndFindTheFirstOrTheLastFromAPlace) {
+    TStrings list{"", "16", "Kulowy", "16", "kulowy", ""};
+    struct Case {
+        const char* text;
+        int from;
+        int first;
+        int last;
+    };
+    for (Case c : {Case{"16", 0, 1, 3}, Case{"Kulowy", 0, 2, 2}, Case{"KULOWY", 0, -1, -1}, Case{"", 0, 0, 5},
+                   Case{"", 1, 0, 5}, Case{"16", 4, 1, -1}, Case{"6", 0, -1, -1}}) {
+        EXPECT_EQ(indexOfExact(list, c.text), c.first) << c.text;
+        EXPECT_EQ(lastIndexOfExact(list, c.text, c.from), c.last) << c.text << " from " << c.from;
+    }
+    EXPECT_EQ(lastIndexOfExact(TStrings{"a"}, "a", 1), -1);
+}
+
 TEST(Strings, PositionsOutsideTheListAreErrors) {
     TStrings list{"a"};
     EXPECT_THROW(list.Delete(1), EListError);
