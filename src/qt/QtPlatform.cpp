@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
@@ -28,6 +27,7 @@
 
 #include "common/InstallFolder.h"
 #include "qt/ClassicStyle.h"
+#include "qt/DetachedLaunch.h"
 #include "qt/FileFilters.h"
 #include "qt/FormBinding.h"
 #include "qt/HelpPages.h"
@@ -111,10 +111,6 @@ QtPlatform::QtPlatform(std::filesystem::path installFolder)
 }
 
 QtPlatform::~QtPlatform() {
-    // A launcher still running goes with the platform, and reports to no one.
-    for (QProcess* launch : launches_->findChildren<QProcess*>()) {
-        launch->disconnect();
-    }
     for (auto& [id, t] : timers_) {
         delete t.timer;
     }
@@ -190,9 +186,12 @@ void QtPlatform::endModal(TForm& form) {
 }
 
 void QtPlatform::runMessageLoop() {
-    if (!quitting_) {
-        QApplication::exec();
+    if (quitting_) {
+        return;
     }
+    inMessageLoop_ = true;
+    QApplication::exec();
+    inMessageLoop_ = false;
 }
 
 void QtPlatform::quit() {
@@ -200,7 +199,12 @@ void QtPlatform::quit() {
     for (const ModalLoop& m : modalLoops_) {
         m.loop->quit();
     }
-    QCoreApplication::quit();
+    // Qt's quit first asks every window to close and gives up when one stays
+    // shown; the program ends whatever its other windows do, so every loop
+    // ends at once, dialogs' loops included.
+    if (inMessageLoop_) {
+        QCoreApplication::exit(0);
+    }
 }
 
 void QtPlatform::holdEvents(bool hold) {
@@ -350,27 +354,9 @@ void QtPlatform::open(const QUrl& target, const std::string& failure) {
         }
         return;
     }
-    // The desktop's launcher runs beside the program (with a plain browser
-    // for as long as that is open); when it cannot start, or ends in failure,
-    // the person hears of it.
-    auto* launch = new QProcess(launches_.get());
-    QObject::connect(launch, &QProcess::finished, launch,
-                     [this, launch, failure](int code, QProcess::ExitStatus status) {
-                         launch->deleteLater();
-                         if (status != QProcess::NormalExit || code != 0) {
-                             cannotOpen(failure);
-                         }
-                     });
-    QObject::connect(launch, &QProcess::errorOccurred, launch,
-                     [this, launch, failure](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) {
-                             launch->deleteLater();
-                             cannotOpen(failure);
-                         }
-                     });
-    launch->setStandardOutputFile(QProcess::nullDevice());
-    launch->setStandardErrorFile(QProcess::nullDevice());
-    launch->start(QStringLiteral("xdg-open"), {target.toString(QUrl::FullyEncoded)});
+    launchDetached(
+        target.toString(QUrl::FullyEncoded).toUtf8(), [this, failure] { cannotOpen(failure); },
+        launches_.get());
 }
 
 void QtPlatform::cannotOpen(const std::string& text) {

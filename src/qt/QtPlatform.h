@@ -98,8 +98,9 @@ private:
     int nextTimer_ = 1;
     bool held_ = false;
     bool quitting_ = false;
+    bool inMessageLoop_ = false;
     std::function<bool(const QUrl&)> openUrl_;
-    // Parent of the launcher processes that still run.
+    // Owner of the launches whose status has not come back yet.
     std::unique_ptr<QObject> launches_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "FileDialogSteps.h"
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
 #include "order/Formularz.h"
@@ -67,12 +67,8 @@ protected:
         whenModal([=] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
-            auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            ASSERT_NE(types, nullptr);
-            types->setCurrentIndex(filter);
-            emit types->activated(filter);
-            emit types->textActivated(types->currentText());
-            d->selectFile(QString::fromStdString(name.string()));
+            test::chooseFilter(*d, filter);
+            test::typeFileName(*d, name);
             if (afterwards) {
                 afterwards();
             }

@@ -1,6 +1,5 @@
 // The Qt platform's services: message boxes, file dialogs, timers, sleeping,
 // help and links, pictures, printing and measuring text.
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "FileDialogSteps.h"
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
 #include "support/CatalogueFixtures.h"
@@ -78,7 +78,7 @@ TEST_F(Services, AFileDialogTranslatesTheFilterAndAnswersTheChosenFile) {
         ASSERT_NE(d, nullptr);
         filters = d->nameFilters();
         suffix = d->defaultSuffix();
-        d->selectFile(QString::fromStdString((folder.path() / "dobor").string()));
+        typeFileName(*d, folder.path() / "dobor");
         QMetaObject::invokeMethod(d, "accept");
     });
     FileDialogRequest request;
@@ -96,15 +96,6 @@ TEST_F(Services, AFileDialogTranslatesTheFilterAndAnswersTheChosenFile) {
     EXPECT_FALSE(platform.fileDialog(request).has_value()) << "cancelled";
 }
 
-// Chooses entry `index` (from 0) of an open file dialog's filters as a person does.
-void chooseFilter(QFileDialog& dialog, int index) {
-    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    ASSERT_NE(types, nullptr);
-    types->setCurrentIndex(index);
-    emit types->activated(index);
-    emit types->textActivated(types->currentText());
-}
-
 TEST_F(Services, ASaveDialogCompletesTheNameByTheChosenFilterAndAsksBeforeReplacing) {
     FileDialogRequest request;
     request.save = true;
@@ -117,7 +108,7 @@ TEST_F(Services, ASaveDialogCompletesTheNameByTheChosenFilterAndAsksBeforeReplac
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             chooseFilter(*d, filter);
-            d->selectFile(QString::fromStdString(typed));
+            typeFileName(*d, typed);
             if (replace) {
                 whenModal([] {
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -239,12 +230,13 @@ TEST_F(Services, WhatCannotBeOpenedIsNamedInAMessage) {
 // it was asked to open and ends with the given status.
 class FakeLauncher {
 public:
-    FakeLauncher(const std::filesystem::path& folder, std::optional<int> status) : folder_(folder) {
+    FakeLauncher(const std::filesystem::path& folder, std::optional<int> status, int seconds = 0)
+        : folder_(folder) {
         std::filesystem::create_directories(folder);
         if (status) {
             std::filesystem::path script = folder / "xdg-open";
-            std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted().string() << "'\nexit "
-                                  << *status << "\n";
+            std::ofstream(script) << "#!/bin/sh\n/bin/sleep " << seconds << "\nprintf '%s' \"$1\" > '"
+                                  << noted().string() << "'\nexit " << *status << "\n";
             std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         }
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -305,6 +297,31 @@ TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
         }
         EXPECT_EQ(texts, c.told ? QStringList{failure} : QStringList{});
     }
+}
+
+// What Qt reports while the platform goes, one text per report.
+QStringList* reported = nullptr;
+void noteReport(QtMsgType, const QMessageLogContext&, const QString& text) {
+    *reported << text;
+}
+
+TEST_F(Services, ALaunchGoesOnWhenThePlatformEndsAndNothingIsReported) {
+    FakeLauncher launcher(folder.path() / "bin", 0, 1);
+    QStringList reports;
+    reported = &reports;
+    QtMessageHandler before = qInstallMessageHandler(noteReport);
+    {
+        QtPlatform ending(folder.path());
+        ending.openUrl("http://www.producent.example");
+    }
+    qInstallMessageHandler(before);
+    QElapsedTimer waited;
+    waited.start();
+    while (!std::filesystem::exists(launcher.noted()) && waited.elapsed() < 10000) {
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(test::readFileBytes(launcher.noted()), "http://www.producent.example");
+    EXPECT_EQ(reports, QStringList{});
 }
 
 TEST_F(Services, ARenderedFormHasItsClientSizeAndShowsItsControls) {

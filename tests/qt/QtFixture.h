@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
+#include <source_location>
 
+#include "ModalSteps.h"
 #include "qt/ControlBinding.h"
 #include "qt/ProgramWindows.h"
 #include "qt/QtFront.h"
@@ -41,25 +41,10 @@ protected:
         return qobject_cast<W*>(widgetOf(c));
     }
 
-    // Runs step once a modal window (a dialog, a message box) or a popup menu
-    // is up; gives up after two seconds, closing whatever is up.
-    static void whenModal(std::function<void()> step) {
-        auto* timer = new QTimer;
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, [timer, tries, step = std::move(step)] {
-            QWidget* up = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                            : QApplication::activeModalWidget();
-            if (up && up->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                step();
-            } else if (++*tries > 200) {
-                timer->stop();
-                timer->deleteLater();
-                ADD_FAILURE() << "no modal window came up";
-            }
-        });
-        timer->start(10);
+    // A step in the next modal or popup window the test brings up (ModalSteps.h).
+    static void whenModal(std::function<void()> step,
+                          std::source_location where = std::source_location::current()) {
+        test::whenModal(std::move(step), where);
     }
 };
 

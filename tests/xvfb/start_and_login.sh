@@ -2,7 +2,7 @@
 # Starts the real program on an X display in a fresh install folder, as a new
 # user would, logs in as Admin and checks that the main window comes up and
 # that nothing was written to the error stream on the way.
-# Run under xvfb-run; $1 is the program.
+# Run on an X display (on_display.sh); $1 is the program.
 set -euo pipefail
 program=$1
 home=$(mktemp -d)
