@@ -70,15 +70,14 @@ void restoreUnits(TForm4& f, const SizingCase& c) {
     pickUnit(f.CB4, c.temperatureUnit);
 }
 
-// The last kind equal to the stored one, or the empty kind, with the kind's
-// own reaction. Only a run that offers a kind (its list enabled) lets the
-// kind open the check and the proposal.
+// The last kind equal to the stored one, or the empty kind. It is selected
+// whatever the run gave, so a save keeps it; only a run that offers a kind
+// (its list enabled) lets the kind open the check and the proposal.
 void restoreKind(TForm4& f, const std::string& kind) {
-    if (!f.ComboBox2->Enabled()) {
-        return;
-    }
     f.ComboBox2->SetItemIndex(std::max(0, lastIndexOfExact(f.ComboBox2->Items(), kind)));
-    f.ComboBox2Change(f.ComboBox2);
+    if (f.ComboBox2->Enabled()) {
+        f.ComboBox2Change(f.ComboBox2);
+    }
 }
 
 bool anyText(std::initializer_list<const std::string*> texts) {

@@ -40,6 +40,16 @@ protected:
         c.designAuthority = "0,5";
         return c;
     }
+    // The nominal case with a valve type and the units the combos show at
+    // start, as a save writes them.
+    static SizingCase nominalAsSaved() {
+        SizingCase c = nominalOnly("Trójdrogowy");
+        c.p1Unit = c.p2Unit = "kPa";
+        c.flowUnit = "m3/h";
+        c.temperatureUnit = "*C";
+        c.valveType = "Zawór grzybkowy";
+        return c;
+    }
 
     // A sizing typed as the engineer types it: nominal and minimal states,
     // the diameters and the wall thickness, a valve type and a kind.
@@ -262,6 +272,81 @@ TEST_F(SizingCaseFile, AfterAFailedRunTheOpenOffersNoCheckAndNoProposal) {
     EXPECT_FALSE(Form4->LMDButton3->Enabled());
     EXPECT_FALSE(Form4->Button1->Enabled());
     EXPECT_EQ(Form39->Edit9->Text(), "0,5");
+}
+
+// Whatever the run on opening gives, the case saved back is the case opened,
+// kind included; only a run that offers a kind opens the check and the
+// proposal. Where the rules hold "Zapisz jako" back, the person unticks a box
+// the file does not keep.
+TEST_F(SizingCaseFile, AnOpenedCaseSavesBackToTheSameBytesWhateverItsRunGave) {
+    struct Case {
+        const char* name;
+        SizingCase stored;
+        TCheckBox* tickedBefore;
+        TCheckBox* untickedAfter;
+        Texts shown;
+        bool offered;
+    };
+    auto changed = [](auto change) {
+        SizingCase c = nominalAsSaved();
+        change(c);
+        return c;
+    };
+    const Texts failed{"Niepoprawna wartość danych"};
+    const Case cases[] = {
+        {"a run that succeeds", nominalAsSaved(), nullptr, nullptr, {}, true},
+        {"FL that is not a number", changed([](SizingCase& c) { c.FL = "x"; }), nullptr, nullptr, failed,
+         false},
+        {"p1 not above p2",
+         changed([](SizingCase& c) { c.states[0].p2 = "600"; }),
+         nullptr,
+         nullptr,
+         {"Ciśnienie wejściowe powinno być większe niż ciśnienie wyjściowe."},
+         false},
+        {"a state with Q only", changed([](SizingCase& c) { c.states[1].Q = "4"; }), nullptr, Form4->TCB2,
+         failed, false},
+        {"no diameters to \"Znajomość średnic\"", nominalAsSaved(), Form4->srednice, Form4->srednice, failed,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.tickedBefore && !c.tickedBefore->Checked()) {
+            c.tickedBefore->toggle();
+        }
+        const fs::path opened = stored(c.stored);
+        platform.clearMessages();
+        open(opened);
+        EXPECT_EQ(platform.messageTexts(), c.shown);
+        EXPECT_EQ(Form4->ComboBox2->ItemIndex(), 3);
+        EXPECT_EQ(Form4->LMDButton3->Enabled(), c.offered);
+        EXPECT_EQ(Form4->Button1->Enabled(), c.offered);
+        if (c.untickedAfter) {
+            c.untickedAfter->toggle();
+        }
+        ASSERT_TRUE(Form4->Zapisz1->Enabled());
+        save(file("zapisany.txt"));
+        EXPECT_EQ(test::readFileBytes(file("zapisany.txt")), test::readFileBytes(opened));
+    }
+}
+
+// A temperature outside the range holds "Zapisz jako" back until the person
+// mends it; the case then saves with its kind.
+TEST_F(SizingCaseFile, ACaseHeldBackByItsTemperatureKeepsItsKindWhenMended) {
+    SizingCase c = nominalAsSaved();
+    c.temperatureUnit = "K";
+    c.states[0].T = "-5";
+    const fs::path opened = stored(c);
+    open(opened);
+    EXPECT_EQ(platform.messageTexts(), Texts{"Niepoprawna wartość danych"});
+    EXPECT_EQ(Form4->ComboBox2->Text(), "Trójdrogowy");
+    EXPECT_FALSE(Form4->Zapisz1->Enabled());
+
+    retype(Form4->Edit6, "293");
+    ASSERT_TRUE(Form4->Zapisz1->Enabled());
+    save(file("zapisany.txt"));
+    std::string expected = test::readFileBytes(opened);
+    expected.replace(15, 5, std::string("293\0\0", 5));
+    EXPECT_EQ(test::readFileBytes(file("zapisany.txt")), expected);
 }
 
 TEST_F(SizingCaseFile, TheOpenClicksObliczEvenWhenItIsDisabled) {
