@@ -17,10 +17,15 @@ struct ValveFilter {
     std::string connection;
 };
 
+enum class ValveFilterColumn { kind, diameter, kvs, connection };
+
+// A valve's entry fits the filter's text of its column when it is that text;
+// a Kvs entry fits when it is offered under that text ("6,30" fits "6,3").
+bool entryFits(ValveFilterColumn column, const std::string& entry, const std::string& text);
+
 // Each valve type once, in the order of its first record, whose records
-// together offer every filter set: the kind among their kinds, the diameter
-// and the connection among their entries, and a Kvs entry offered under the
-// filter's Kvs text.
+// together offer every filter set: the kind among their kinds, and an entry
+// that fits the diameter, the Kvs and the connection.
 std::vector<std::string> filterValves(const ZaworyImage& image, const ValveFilter& filter);
 
 }  // namespace duvo
