@@ -55,4 +55,14 @@ std::vector<std::string> filterValves(const ZaworyImage& image, const ValveFilte
     return out;
 }
 
+std::size_t startingOption(ValveFilterColumn column, const std::vector<std::string>& options,
+                           const std::string& text) {
+    if (text.empty()) {
+        return 0;
+    }
+    auto fitting = std::find_if(options.begin(), options.end(),
+                                [&](const std::string& option) { return entryFits(column, option, text); });
+    return fitting == options.end() ? 0 : static_cast<std::size_t>(fitting - options.begin());
+}
+
 }  // namespace duvo
