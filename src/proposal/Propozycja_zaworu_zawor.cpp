@@ -1,8 +1,11 @@
 // The picked valve and the actuator selection: what a valve picked in the
 // valve list offers, the actuators on offer in actuator-selection mode, and
 // the reset of the actuator filters.
+#include <array>
+
 #include "catalogue/ActuatorLists.h"
 #include "catalogue/CatalogueFiles.h"
+#include "catalogue/ValveFilter.h"
 #include "catalogue/ValveLists.h"
 #include "common/InstallFolder.h"
 #include "proposal/ActuatorFilters.h"
@@ -18,10 +21,32 @@ bool valvePicked(const TForm5& f) {
     return f.ListBox5->ItemIndex() >= 0;
 }
 
-// A list of the picked valve with its first item chosen.
-void showOptions(TComboBox& combo, const std::vector<std::string>& options) {
+// A list of the picked valve, chosen at the option its valve filter points at.
+void showOptions(TComboBox& combo, const std::vector<std::string>& options, ValveFilterColumn column,
+                 const TComboBox& filter) {
     setItems(combo.Items(), options);
-    combo.SetItemIndex(0);
+    combo.SetItemIndex(static_cast<int>(startingOption(column, combo.Items().toVector(), filter.Text())));
+}
+
+// In valve selection with a valve picked, shows that valve again so that its
+// actuators are offered afresh; each option the engineer chose stays chosen
+// while the valve lists it.
+void showPickedValveAgain(TForm5& f) {
+    if (!f.CheckBox2->Checked() || !valvePicked(f)) {
+        return;
+    }
+    const std::array<TComboBox*, 4> options{f.CBP1, f.CBP2, f.CBP3, f.CBP5};
+    std::array<std::string, 4> chosen;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        chosen[i] = options[i]->Text();
+    }
+    f.Button3->Click();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        int kept = indexOfExact(options[i]->Items(), chosen[i]);
+        if (kept >= 0) {
+            options[i]->SetItemIndex(kept);
+        }
+    }
 }
 
 }  // namespace
@@ -44,10 +69,10 @@ void TForm5::Button3Click(TObject*) {
 
     PickedValve valve =
         pickedValve(Zawory, valvePicked(*this) ? ListBox5->Items()[ListBox5->ItemIndex()] : "");
-    showOptions(*CBP1, valve.diameters);
-    showOptions(*CBP2, valve.kvs);
-    showOptions(*CBP3, valve.connections);
-    showOptions(*CBP5, valve.kinds);
+    showOptions(*CBP1, valve.diameters, ValveFilterColumn::diameter, *SRED);
+    showOptions(*CBP2, valve.kvs, ValveFilterColumn::kvs, *KVS);
+    showOptions(*CBP3, valve.connections, ValveFilterColumn::connection, *Przylacze);
+    showOptions(*CBP5, valve.kinds, ValveFilterColumn::kind, *ComboBox6);
     setItems(ListBox1->Items(), valve.actuators);
     offerActuatorFilters(*this);
 }
@@ -95,16 +120,12 @@ void TForm5::Button1Click(TObject*) {
 }
 
 void TForm5::CheckBox1Click(TObject*) {
-    if (CheckBox2->Checked() && valvePicked(*this)) {
-        Button3->Click();
-    }
+    showPickedValveAgain(*this);
     Button1->Click();
 }
 
 void TForm5::SpeedButton2Click(TObject*) {
-    if (CheckBox2->Checked() && valvePicked(*this)) {
-        Button3->Click();
-    }
+    showPickedValveAgain(*this);
     offerActuatorFilters(*this);
     for (TComboBox* filter : {ComboBox1, ComboBox2, ComboBox3}) {
         filter->SetItemIndex(0);

@@ -1,6 +1,9 @@
-// A valve picked in the valve list, actuator-selection mode, the reset of
-// the actuator filters, closing and showing the window, and its toolbar.
+// A valve picked in the valve list with its options chosen by the valve
+// filters, actuator-selection mode, the reset of the actuator filters (both
+// keep the options chosen), closing and showing the window, and its toolbar.
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "proposal/ProposalWindow.h"
 #include "ui/Keys.h"
@@ -52,6 +55,74 @@ TEST_F(PickedValve, ShowsWhatTheValveOffersAndTheActuatorsItLists) {
         EXPECT_FALSE(c->Visible()) << c->Name();
     }
     EXPECT_TRUE(f.ListBox1->Visible());
+}
+
+TEST_F(PickedValve, EachOptionStartsAtTheValueOfItsValveFilter) {
+    // Kind, DN, Kvs and connection: the filters "Pokaż" runs with, the values
+    // chosen after it (none when empty), the picked valve and its tab.
+    struct Case {
+        const char* name;
+        Texts run;
+        Texts changedAfter;
+        const char* valve;
+        Texts shown;
+    };
+    const Case cases[] = {
+        {"every filter set",
+         {"Trójdrogowy", "65", "25", "Kołnierz PN25"},
+         {},
+         "RZP-2",
+         {"Trójdrogowy", "65", "25", "Kołnierz PN25"}},
+        {"only a DN set", {"", "20", "", ""}, {}, "RZP-1", {"Przelotowy", "20", "2,5", "Gwint"}},
+        {"a Kvs stored as 6,30 is found under 6,3",
+         {"", "", "6,3", ""},
+         {},
+         "RZM-1",
+         {"Mieszający", "20", "6,30", "Kołnierz PN16"}},
+        {"values the valve does not list",
+         {"", "", "", ""},
+         {"Mieszający", "25", "6,3", "Gwint"},
+         "RZP-2",
+         {"Przelotowy", "50", "100", "Kołnierz PN16"}},
+    };
+    TForm5& f = *Form5;
+    const std::array<TComboBox*, 4> filters{f.ComboBox6, f.SRED, f.KVS, f.Przylacze};
+    auto set = [&](const Texts& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            choose(filters[i], values[i]);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set(c.run);
+        f.Button11->clickByUser();
+        set(c.changedAfter);
+        choose(f.ListBox5, c.valve);
+        EXPECT_EQ((Texts{f.CBP5->Text(), f.CBP1->Text(), f.CBP2->Text(), f.CBP3->Text()}), c.shown);
+    }
+}
+
+TEST_F(PickedValve, TheEngineersChoicesStayWhenTheValveIsShownAgain) {
+    TForm5& f = *Form5;
+    choose(f.SRED, "65");
+    f.Button11->clickByUser();
+    choose(f.ListBox5, "RZP-2");
+    ASSERT_EQ(f.CBP1->Text(), "65");
+    choose(f.CBP5, "Trójdrogowy");
+    choose(f.CBP1, "50");
+    choose(f.CBP2, "16");
+    choose(f.CBP3, "Kołnierz PN25");
+    auto shown = [&] { return Texts{f.CBP5->Text(), f.CBP1->Text(), f.CBP2->Text(), f.CBP3->Text()}; };
+    const Texts chosen{"Trójdrogowy", "50", "16", "Kołnierz PN25"};
+
+    f.CheckBox1->toggle();
+    EXPECT_EQ(shown(), chosen) << "actuator selection on";
+    choose(f.ComboBox1, "Trójpunktowe");
+    f.SpeedButton2->clickByUser();
+    EXPECT_EQ(items(f.ComboBox1->Items()), (Texts{"", "Trójpunktowe"}));
+    EXPECT_EQ(shown(), chosen) << "actuator filters reset";
+    f.CheckBox1->toggle();
+    EXPECT_EQ(shown(), chosen) << "actuator selection off";
 }
 
 TEST_F(PickedValve, ActuatorSelectionOffersThePickedValvesActuatorsOrEveryActuator) {

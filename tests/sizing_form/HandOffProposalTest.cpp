@@ -1,19 +1,28 @@
 // "Propozycja zaworu i siłownika" and the proposal window: valve selection
 // with the sizing's kind, diameter and Kvs as locked filters, the valve filter
-// run with them, and the window shown modeless from the water tab and modally
-// from the other-liquids tab.
+// run with them, a picked valve offering them to the order sheet, and the
+// window shown modeless from the water tab and modally from the other-liquids
+// tab.
 #include <gtest/gtest.h>
 
+#include "order/Formularz.h"
+#include "order/Formularz1.h"
 #include "sizing_form/HandOff.h"
 
 namespace duvo {
 namespace {
 
 using Texts = std::vector<std::string>;
+using test::choose;
 
 class HandOffProposal : public test::HandOff {
 protected:
     static Texts valves() { return Form5->ListBox5->Items().toVector(); }
+
+    static std::string caption(TForm* form, const char* label) {
+        auto* l = dynamic_cast<TLabel*>(form->FindComponent(label));
+        return l ? l->Caption() : "(no label)";
+    }
 };
 
 TEST_F(HandOffProposal, TheSizingsKindDiameterAndKvsNarrowTheValvesAndAreLocked) {
@@ -45,6 +54,50 @@ TEST_F(HandOffProposal, TheSizingsKindDiameterAndKvsNarrowTheValvesAndAreLocked)
     EXPECT_EQ(valves(), (Texts{"RZP-1K"}));
     f.ListBox5->pick(0);
     EXPECT_TRUE(f.SpeedButton1->Enabled());
+}
+
+TEST_F(HandOffProposal, ThePickedValveOffersTheSizedDiameterAndKvsThroughToTheOrderSheet) {
+    nominalResult(Tab::Water, "6,3", "40");
+    chooseKind(Tab::Water, "Przelotowy");
+    handOff(Tab::Water);
+    TForm5& f = *Form5;
+
+    // The DN and Kvs cells as the order form and its template show them.
+    Texts cells;
+    platform.onModal(Form37, [&](TForm&) {
+        cells = {caption(Form37, "Label20"), caption(Form36, "Label20"), caption(Form37, "Label11"),
+                 caption(Form36, "Label11")};
+        Form37->Zamknij1->clickByUser();
+    });
+    auto transfer = [&] {
+        cells.clear();
+        f.SpeedButton1->clickByUser();
+        return cells;
+    };
+    const Texts sized{"40", "40", "6,3", "6,3"};
+
+    // Its lists start at DN 15 and Kvs 0,4.
+    choose(f.ListBox5, "RZP-1G");
+    EXPECT_EQ(f.CBP5->Text(), "Przelotowy");
+    EXPECT_EQ(f.CBP3->Text(), "Gwint wewnętrzny Rp");
+    EXPECT_EQ(transfer(), sized);
+    f.CheckBox1->toggle();
+    EXPECT_EQ(transfer(), sized) << "actuator selection on";
+
+    // The engineer's own choice outlasts actuator selection switched off and on.
+    f.PG1->pickTab(0);
+    choose(f.CBP1, "32");
+    choose(f.CBP2, "10");
+    f.CheckBox1->toggle();
+    f.CheckBox1->toggle();
+    EXPECT_EQ(transfer(), (Texts{"32", "32", "10", "10"}));
+
+    // A connection chosen but not run that the next valve does not list: its first.
+    choose(f.Przylacze, "Kołnierzowe PN16");
+    choose(f.ListBox5, "RZP-4K");
+    EXPECT_EQ(f.CBP3->Text(), "Do wspawania");
+    EXPECT_EQ(transfer(), sized);
+    EXPECT_TRUE(platform.errors().empty());
 }
 
 TEST_F(HandOffProposal, APreselectionNotOfferedOrEmptyChoosesNoFilter) {
