@@ -57,10 +57,10 @@ TEST_F(SizingToOrder, FromTypedInputsToTheSavedOrderSheet) {
     choose(p.ComboBox7, "Analogowe 4-20 mA");
     choose(p.ComboBox8, "4-20 mA");
     choose(p.ComboBox9, "24 V AC");
-    // The valve's own lists start at their first entries: the sizing's DN and Kvs again.
+    // The valve's own lists start at the sizing's DN and Kvs.
     p.PG1->pickTab(0);
-    choose(p.CBP1, "32");
-    choose(p.CBP2, "16");
+    EXPECT_EQ(p.CBP1->Text(), "32");
+    EXPECT_EQ(p.CBP2->Text(), "16");
 
     const std::string picture = (install / "Zamowienie" / "zamowienie.jpg").string();
     platform.onModal(Form37, [&](TForm&) {
