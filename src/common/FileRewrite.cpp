@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/FileDescriptor.h"
 
@@ -66,14 +67,21 @@ void removeIfStale(const std::filesystem::path& candidate) {
     ::unlink(candidate.c_str());
 }
 
+constexpr int kNameAttempts = 100;
+
+// The next name of this process's temporary files of the file.
+std::filesystem::path nextTemporaryName(const std::filesystem::path& file) {
+    static unsigned counter = 0;
+    return folderOf(file) /
+           (temporaryPrefix(file) + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp");
+}
+
 // A fresh temporary file beside the target, created with the usual permissions
 // and locked for the rewrite. A cleaner that took a new file away before its
 // lock was taken makes the writer try the next name.
 int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
-    std::string stem = temporaryPrefix(file) + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folderOf(file) / (stem + std::to_string(counter++) + ".tmp");
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = nextTemporaryName(file);
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
         if (fd < 0) {
             if (errno == EEXIST) {
@@ -89,6 +97,37 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
     }
     errno = EEXIST;
     return -1;
+}
+
+// The temporary file has no name while it is written, where the file system
+// allows it, so that a rewrite killed meanwhile leaves nothing behind; the
+// temporary path stays empty until nameTemporary gives it one. Elsewhere (a
+// file system that refuses unnamed files, with EOPNOTSUPP, EISDIR, EINVAL or
+// another reason) the temporary file is named from the start.
+int openTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+    temporary.clear();
+    int fd = ::open(folderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return fd >= 0 ? fd : createTemporary(file, temporary);
+}
+
+// Links the unnamed file under a temporary name, locked first, so that no
+// cleaner takes it before the rename. A file system that keeps no locks
+// leaves it unlocked, as createTemporary does.
+bool nameTemporary(int fd, const std::filesystem::path& file, std::filesystem::path& temporary) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::filesystem::path name = nextTemporaryName(file);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    errno = EEXIST;
+    return false;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -145,13 +184,13 @@ bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_
     removeStaleTemporaries(file);
 
     std::filesystem::path temporary;
-    FileDescriptor fd(createTemporary(file, temporary));
+    FileDescriptor fd(openTemporary(file, temporary));
     if (fd.get() < 0) {
         cannotOpen();
         return false;
     }
     bool ok = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) && writeAll(fd.get(), data, size) &&
-              ::fsync(fd.get()) == 0;
+              ::fsync(fd.get()) == 0 && (!temporary.empty() || nameTemporary(fd.get(), file, temporary));
     int error = errno;
     // Renamed while still locked, so that no cleaner takes it meanwhile. The
     // descriptor's close cannot lose data any more: fsync has told.
@@ -160,7 +199,9 @@ bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_
         error = errno;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         reportFailure(file, error);
         return false;
     }

@@ -1,13 +1,18 @@
 #pragma once
 // A file rewritten whole, so that a crash or a full disk leaves the old file
-// whole: the new content goes to a temporary file beside it, named
-// ".<name>.<process id>.<n>.tmp", is flushed to disk and renamed over the old
-// file, which keeps its permissions. A file that the program may not write, or
-// something else than a file in its place, is not replaced.
+// whole: the new content goes to a temporary file beside it, is flushed to
+// disk and renamed over the old file, which keeps its permissions. A file that
+// the program may not write, or something else than a file in its place, is
+// not replaced.
 //
-// The writer holds a lock on its temporary file until the rename. One that no
-// process holds is the leftover of a rewrite that was killed; such leftovers
-// of a file are removed before the file is rewritten, and whenever
+// The temporary file has no name while it is written, so that a rewrite killed
+// meanwhile leaves nothing behind; just before the rename it is named
+// ".<name>.<process id>.<n>.tmp". On a file system that keeps no unnamed files
+// it has that name from the start.
+//
+// The writer holds a lock on its temporary file until the rename. A named one
+// that no process holds is the leftover of a rewrite that was killed; such
+// leftovers of a file are removed before the file is rewritten, and whenever
 // removeStaleTemporaries is asked to. No other file is ever touched.
 //
 // Failures write a line to the standard error stream: "Cannot open output

@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/Utf8.h"
+
 namespace duvo {
+
+EConvertError::EConvertError(const std::string& message) : std::runtime_error(validUtf8(message)) {}
 
 namespace {
 

@@ -10,9 +10,11 @@
 namespace duvo {
 
 // A text that is not a number: "'%s' is not a valid floating point value".
+// The message quotes a text from an edit or a table, which may hold a NUL; it
+// keeps the whole text, with an invalid sequence or a NUL as "?".
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(const std::string& message);
 };
 
 X StrToFloat(const std::string& text);

@@ -99,4 +99,21 @@ std::size_t utf8Offset(std::string_view text, int index) {
     return i;
 }
 
+std::string validUtf8(std::string_view text) {
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
+        const char32_t c = decodeUtf8(text, i);
+        const std::string_view bytes = text.substr(from, i - from);
+        if (c == 0 || (c == kReplacementCharacter && bytes != kEncodedReplacement)) {
+            out += '?';
+        } else {
+            out += bytes;
+        }
+    }
+    return out;
+}
+
 }  // namespace duvo

@@ -29,4 +29,9 @@ std::size_t charCount(std::string_view text);
 // Byte offset of the character at index (clamped to the text's end).
 std::size_t utf8Offset(std::string_view text, int index);
 
+// A text that came from outside the program (a table file, a failure's
+// message), made fit to show: each invalid sequence becomes "?", and so does
+// each NUL, where a shown text would end. Valid characters stay as they are.
+std::string validUtf8(std::string_view text);
+
 }  // namespace duvo

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Precision.h"
 #include "db/FieldValue.h"
 
 struct sqlite3;

@@ -10,6 +10,7 @@
 // the editor; a refused post keeps the row in edit. Either way the grid stays
 // usable and nothing typed is lost.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>

@@ -74,7 +74,7 @@ void TField::Clear() {
 
 FieldValue TField::convert(const FieldValue& value) const {
     if (def_.type == ftString) {
-        std::string text = fieldValueText(value);
+        std::string text = validUtf8(fieldValueText(value));
         if (text.empty()) {
             return std::monostate{};
         }

@@ -39,9 +39,10 @@ public:
     void setAsFloat(X value);
     void Clear();
 
-    // The value as this field stores it: a text cut to Size characters, a
-    // number rounded to its decimal places at double precision, an empty text
-    // as NULL. A text that is not a number fails for a number field
+    // The value as this field stores it: a text as a table reads it back (an
+    // invalid sequence or a NUL as "?") cut to Size characters, a number
+    // rounded to its decimal places at double precision, an empty text as
+    // NULL. A text that is not a number fails for a number field
     // (EConvertError) and so does a number that is not finite.
     FieldValue convert(const FieldValue& value) const;
 

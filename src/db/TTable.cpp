@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/Utf8.h"
 #include "db/DatabaseErrors.h"
 #include "db/Sqlite.h"
 #include "db/TDataSource.h"
@@ -126,9 +127,11 @@ std::vector<TTable::Row> TTable::readRows() {
             } else if (Fields[i]->DataType() == ftBCD && select.columnIsNumber(column)) {
                 row.values.emplace_back(select.columnNumber(column));
             } else {
-                // A text in a number column stays as it is, so that reading
-                // it as a number fails with its own text.
-                row.values.emplace_back(select.columnText(column));
+                // Another program may have written bytes that are not UTF-8,
+                // or a NUL; every reader gets the text as it can be shown. A
+                // text in a number column stays text, so that reading it as
+                // a number fails with its own text.
+                row.values.emplace_back(validUtf8(select.columnText(column)));
             }
         }
         rows.push_back(std::move(row));

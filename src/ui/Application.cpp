@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/MathFunctions.h"
+#include "common/Utf8.h"
 #include "ui/Errors.h"
 
 namespace duvo {
@@ -39,7 +40,7 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& e) {
-    std::string text = e.what();
+    std::string text = validUtf8(e.what());
     // The library ends a sentence only after a character above '.', so "!" or ")" stay last.
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
@@ -56,7 +57,7 @@ bool TApplication::HelpCommand(int command, long data) {
 
 MsgResult TApplication::MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
                                    MsgIcon icon) {
-    return platform_.messageBox(caption, text, buttons, icon);
+    return platform_.messageBox(caption, validUtf8(text), buttons, icon);
 }
 
 void TApplication::SetHint(std::string hint) {
@@ -239,7 +240,7 @@ std::string GetShortHint(const std::string& hint) {
 
 void ShowMessage(const std::string& text) {
     if (Application) {
-        Application->GetPlatform().messageBox(Application->Title(), text, MsgButtons::Ok, MsgIcon::None);
+        Application->MessageBox(text, Application->Title());
     }
 }
 

@@ -45,7 +45,10 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
-    // The error box: the message with a period appended, captioned with the title.
+    // The error box: the message with a period appended, captioned with the
+    // title. The boxes show their texts as valid UTF-8 without a NUL (an
+    // invalid sequence or a NUL as "?"), since a message may quote a table's
+    // text or a file name.
     void ShowException(const std::exception& e);
     // Help from the active form's own help file, else the application's.
     bool HelpCommand(int command, long data);

@@ -3,6 +3,7 @@
 // enabled state (hidden buttons are the windows' named routines); a button
 // with a ModalResult first sets it on its form, which ends a modal showing.
 
+#include <cstdint>
 #include <string>
 
 #include "ui/Control.h"

@@ -4,6 +4,7 @@
 // A person's pick runs OnClick, then OnChange. Reading an item past the end
 // gives the empty text.
 
+#include <cstdint>
 #include <string>
 
 #include "ui/Control.h"

@@ -2,6 +2,7 @@
 // The root of the window model: a component owns the components created with
 // it as owner and deletes them, last created first, when it goes.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>

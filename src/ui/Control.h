@@ -7,8 +7,11 @@
 // are what a person does: they respect visibility, enabled state, covers and
 // modal windows, and a failure inside them goes to the application's error box.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/Colors.h"

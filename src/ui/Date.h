@@ -1,6 +1,8 @@
 #pragma once
 // A calendar date.
 
+#include <compare>
+
 namespace duvo {
 
 struct TDate {

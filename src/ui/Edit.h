@@ -4,6 +4,7 @@
 // the error box and the writer goes on. MaxLength limits typing and pasting
 // only, never text set from code.
 
+#include <cstdint>
 #include <string>
 
 #include "ui/Control.h"

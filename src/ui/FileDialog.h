@@ -5,6 +5,7 @@
 // and the default extension otherwise.
 
 #include <string>
+#include <utility>
 
 #include "ui/Component.h"
 

@@ -3,6 +3,7 @@
 // how it is drawn; the front loads and draws it.
 
 #include <string>
+#include <utility>
 
 #include "ui/Control.h"
 #include "ui/Picture.h"

@@ -4,6 +4,7 @@
 // themselves to their text while AutoSize is on. A caption may hold "\r\n".
 
 #include <string>
+#include <utility>
 
 #include "ui/Control.h"
 

@@ -3,6 +3,7 @@
 // OnClick. Reading an item past the end is an error. A check list box keeps a
 // check mark with each item.
 
+#include <cstdint>
 #include <string>
 
 #include "ui/Control.h"

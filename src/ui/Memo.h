@@ -1,6 +1,7 @@
 #pragma once
 // A multi-line text box whose lines are a TStrings.
 
+#include <functional>
 #include <string>
 
 #include "ui/Control.h"

@@ -3,6 +3,7 @@
 // hints and submenus. A disabled item does nothing, through its entry or its
 // shortcut; a hidden menu still answers the shortcuts of its enabled items.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

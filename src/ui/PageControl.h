@@ -3,6 +3,7 @@
 // its place in Pages but has no tab index. Changing the page from code runs
 // nothing; a person's choice of a tab runs OnChange.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // model keeps only the reference; the front loads and draws it.
 
 #include <string>
+#include <utility>
 
 namespace duvo {
 

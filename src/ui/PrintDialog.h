@@ -3,6 +3,7 @@
 // printer that the next document goes to.
 
 #include <string>
+#include <utility>
 
 #include "ui/Component.h"
 

@@ -4,8 +4,10 @@
 // Polish text order; Insert keeps the position it is given.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace duvo {

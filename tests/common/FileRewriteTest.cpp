@@ -31,11 +31,13 @@ protected:
         return out;
     }
 
-    // A rewrite of the file whose process is killed after 100,000 of its bytes.
+    // A rewrite of the file whose process is killed after 100,000 of its bytes,
+    // on a file system that keeps no unnamed files.
     void killRewrite(const fs::path& target) {
         std::string content(300'000, 'n');
-        ASSERT_TRUE(
-            test::killedWhileWriting(100'000, [&] { rewriteFile(target, content.data(), content.size()); }));
+        ASSERT_TRUE(test::killedWhileWriting(
+            100'000, [&] { rewriteFile(target, content.data(), content.size()); },
+            test::UnnamedFiles::Refused));
     }
 
     // The temporary files that rewrites left in the folder.
@@ -51,6 +53,55 @@ protected:
 
     test::TempFolder folder;
 };
+
+// On this machine's file systems and on one that keeps no unnamed files, a
+// rewrite leaves the new bytes under the file's name with the old file's
+// permissions, and no other file.
+TEST_F(FileRewrite, BothKindsOfTemporaryFileGiveTheSameFile) {
+    struct Case {
+        const char* name;
+        bool unnamedRefused;
+        bool existed;
+    };
+    const Case cases[] = {
+        {"unnamed, over an old file", false, true},
+        {"unnamed, a new file", false, false},
+        {"named, over an old file", true, true},
+        {"named, a new file", true, false},
+    };
+    const std::string content = "nowa zawartość\r\n" + std::string(70'000, 'k');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        if (c.existed) {
+            test::writeFileBytes(file(), "stary");
+            fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        }
+        auto rewrite = [&] { return rewriteFile(file(), content.data(), content.size()) ? 0 : 1; };
+        ASSERT_EQ(c.unnamedRefused ? test::withUnnamedFilesRefused(rewrite) : rewrite(), 0);
+        EXPECT_EQ(test::readFileBytes(file()), content);
+        EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
+        if (c.existed) {
+            EXPECT_EQ(fs::status(file()).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        }
+    }
+}
+
+TEST_F(FileRewrite, ARewriteKilledWhileItsFileHasNoNameLeavesNothingBehind) {
+    int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0) {
+        GTEST_SKIP() << "the file system of " << folder.path() << " keeps no unnamed files";
+    }
+    ::close(probe);
+    test::writeFileBytes(file(), "stary");
+    std::string content(300'000, 'n');
+    ASSERT_TRUE(test::killedWhileWriting(
+        100'000, [&] { rewriteFile(file(), content.data(), content.size()); },
+        test::UnnamedFiles::AsTheFileSystemDoes));
+    EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
+    EXPECT_EQ(test::readFileBytes(file()), "stary");
+}
 
 TEST_F(FileRewrite, AKilledRewriteLeavesTheOldFileAndTheNextRewriteClearsItsLeftover) {
     test::writeFileBytes(file(), "stary");

@@ -57,6 +57,41 @@ TEST(Utf8, DecodesStrictlyAndAnInvalidSequenceIsOneReplacement) {
     }
 }
 
+// What the program shows of a text from outside: every invalid sequence and
+// every NUL is one "?", valid characters keep their bytes.
+TEST(Utf8, AValidTextHasAQuestionMarkForEachInvalidSequenceAndNul) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"valid Polish text", "Gęsty olej", "Gęsty olej"},
+        {"four bytes and a real replacement character", "\xF0\x9F\x98\x80\xEF\xBF\xBD",
+         "\xF0\x9F\x98\x80\xEF\xBF\xBD"},
+        {"a NUL inside", std::string("Wo\0da", 5), "Wo?da"},
+        {"overlong NUL", "a\xC0\x80z", "a?z"},
+        {"overlong slash in three bytes", "\xE0\x80\xAF", "?"},
+        {"overlong in four bytes", "\xF0\x82\x82\xAC!", "?!"},
+        {"surrogates", "\xED\xA0\x80\xED\xBF\xBF", "??"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "?"},
+        {"truncated before a letter",
+         "\xE2\x82"
+         "A",
+         "?A"},
+        {"truncated at the end", "Woda\xC5", "Woda?"},
+        {"stray continuation bytes",
+         "1\x80\xBF"
+         "0",
+         "1??0"},
+        {"bytes no sequence starts with", "\xFE\xFF", "??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(validUtf8(c.bytes), c.shown);
+    }
+}
+
 TEST(Utf8, OffsetsStepOverWholeSequencesValidOrNot) {
     const std::string text =
         "a\xC0\x80ż\xE2\x82"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/NumberText.h"
 #include "db/DatabaseErrors.h"
 #include "db/TTable.h"
@@ -114,6 +116,33 @@ TEST_F(FieldOfLiquids, ATextIsCutToTheFieldSizeInCharactersAndEmptyIsNull) {
     TTable reopened;
     open(reopened);
     EXPECT_TRUE(reopened.FieldByName("Nazwa Cieczy")->IsNull());
+}
+
+// A text written from code holds what a table file read back would give: an
+// invalid sequence or a NUL as one "?", counted as one character of the size.
+TEST_F(FieldOfLiquids, AWrittenTextIsKeptAsTheTableReadsItBack) {
+    struct Case {
+        std::string written;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"Wo\xC0\x80"
+         "da",
+         "Wo?da"},
+        {std::string("Ro\0pa", 5), "Ro?pa"},
+        {"\xC5" + std::string(20, 'x'), "?" + std::string(19, 'x')},
+    };
+    TField* name = table.FieldByName("Nazwa Cieczy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        table.Edit();
+        name->setAsString(c.written);
+        EXPECT_EQ(name->AsString(), c.kept);
+        table.Post();
+        TTable reopened;
+        open(reopened);
+        EXPECT_EQ(reopened.FieldByName("Nazwa Cieczy")->AsString(), c.kept);
+    }
 }
 
 TEST_F(FieldOfLiquids, ClearEmptiesANumber) {

@@ -1,10 +1,21 @@
 #include "support/FileFaults.h"
 
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace duvo::test {
@@ -12,6 +23,30 @@ namespace duvo::test {
 namespace {
 
 constexpr uid_t kNobody = 65534;
+
+// From now on, an open of a file without a name fails with EOPNOTSUPP, as on
+// a file system that keeps no such files. False when the process cannot
+// filter its calls. It cannot be undone, so only a child process calls it.
+bool refuseUnnamedFiles() {
+    // openat(folder, path, flags, mode): the flags' low word, little-endian.
+    constexpr std::uint32_t kFlagsWord = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
+    constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsWord),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 void giveAway(const std::filesystem::path& folder) {
     if (::lchown(folder.c_str(), kNobody, kNobody) != 0) {
@@ -24,6 +59,27 @@ void giveAway(const std::filesystem::path& folder) {
     }
 }
 
+// Runs the body in a child process once `prepare` made the child ready (exit
+// status 125 when it could not). Gives the child's wait status.
+std::optional<int> childStatus(const std::function<bool()>& prepare, const std::function<int()>& body) {
+    pid_t child = ::fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start a child process");
+    }
+    if (child == 0) {
+        ::_exit(prepare() ? body() : 125);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        return std::nullopt;
+    }
+    return status;
+}
+
+int exitStatus(std::optional<int> status) {
+    return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
+}
+
 }  // namespace
 
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body) {
@@ -31,43 +87,33 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
         return body();
     }
     giveAway(folder);
-    pid_t child = ::fork();
-    if (child < 0) {
-        throw std::runtime_error("cannot start a child process");
-    }
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(125);
-        }
-        ::_exit(body());
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    return exitStatus(childStatus(
+        [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
+        body));
 }
 
-bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body) {
-    pid_t child = ::fork();
-    if (child < 0) {
-        throw std::runtime_error("cannot start a child process");
-    }
-    if (child == 0) {
+bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body, UnnamedFiles unnamed) {
+    auto prepare = [&] {
+        if (unnamed == UnnamedFiles::Refused && !refuseUnnamedFiles()) {
+            return false;
+        }
         std::signal(SIGXFSZ, SIG_DFL);
         rlimit noCore{};
         ::setrlimit(RLIMIT_CORE, &noCore);
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-            ::_exit(125);
-        }
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    std::optional<int> status = childStatus(prepare, [&] {
         body();
-        ::_exit(0);
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+        return 0;
+    });
+    return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGXFSZ;
+}
+
+int withUnnamedFilesRefused(const std::function<int()>& body) {
+    return exitStatus(childStatus(refuseUnnamedFiles, body));
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

@@ -13,10 +13,21 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
+// How the file systems of a child process take a file opened without a name
+// (O_TMPFILE): refused, as by file systems that keep no unnamed files, or as
+// the file system at hand takes it.
+enum class UnnamedFiles { Refused, AsTheFileSystemDoes };
+
 // Runs the body in a child process that the kernel kills once a file it
 // writes grows past the given size, as a program killed halfway through a
-// write. True when the child ended so.
-bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body);
+// write. With unnamed files refused, a rewrite is killed while its temporary
+// file has a name. True when the child ended so.
+bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body,
+                        UnnamedFiles unnamed = UnnamedFiles::Refused);
+
+// Runs the body in a child process whose file systems refuse unnamed files.
+// Gives the body's result, or -1 when the child did not end normally.
+int withUnnamedFilesRefused(const std::function<int()>& body);
 
 // While it lives, no file can grow past the given size: a write that would
 // pass it fails as on a full disk.

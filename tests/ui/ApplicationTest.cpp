@@ -1,9 +1,12 @@
 // The application object: form creation, the main form, help, messages.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "common/MathFunctions.h"
+#include "common/NumberText.h"
 #include "support/HeadlessApp.h"
 #include "ui/Edit.h"
 
@@ -158,6 +161,56 @@ TEST_F(HeadlessApp, MessagesAndMathErrorsUseThePlatformsMessageBox) {
     EXPECT_EQ(platform.messages()[1].caption, "Error");
     EXPECT_EQ(platform.messages()[2].text, "log: DOMAIN error");
     EXPECT_TRUE(platform.errors().empty());
+}
+
+// A box's text may quote a pasted text or a file name: it shows each invalid
+// sequence and each NUL as "?", and the whole text.
+TEST_F(HeadlessApp, BoxesShowTheirTextsAsValidUtf8WholeAfterANul) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a NUL inside",
+         std::string("12\0"
+                     "5",
+                     4),
+         "12?5"},
+        {"overlong",
+         "1\xC0\xAE"
+         "5",
+         "1?5"},
+        {"surrogate",
+         "\xED\xB0\x80"
+         "7",
+         "?7"},
+        {"truncated at the end", "3,5\xE2\x82", "3,5?"},
+        {"stray continuation bytes",
+         "\x80\x80"
+         "1",
+         "??1"},
+        {"valid Polish text", "ściśle", "ściśle"},
+    };
+    app.SetTitle("DUVO 2010");
+    auto* form = new TForm(&app, "Form1");
+    auto* edit = new TEdit(form, form, "Edit1");
+    edit->OnChange = [edit](TObject*) {
+        if (!edit->Text().empty()) {
+            StrToFloat(edit->Text());
+        }
+    };
+    form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit->SetText("");
+        edit->pasteText(c.text);
+        ASSERT_FALSE(platform.errors().empty());
+        EXPECT_EQ(platform.errors().back().text, "'" + c.shown + "' is not a valid floating point value.");
+        ShowMessage("Nie można odczytać pliku:\n" + c.text);
+        EXPECT_EQ(platform.messages().back().text, "Nie można odczytać pliku:\n" + c.shown);
+    }
+    EXPECT_EQ(platform.errors().size(), std::size(cases));
 }
 
 }  // namespace
