@@ -58,15 +58,22 @@ hand_off() {
     xdotool key ctrl+d
     sizing=$(window 'Dobór zaworu regulacyjnego$') || fail "no sizing window"
     xdotool key ctrl+o
-    window '^Otwieranie$' >/dev/null || fail "no open dialog"
-    xdotool type --delay 10 "$home/woda.dob"
-    xdotool key Return
-    # The case opens and its run ends in the event in which the dialog goes,
-    # so a click sent after that finds the button enabled.
-    for _ in $(seq 1 60); do
-        xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 || break
+    dialog=$(window '^Otwieranie$') || fail "no open dialog"
+    for _ in $(seq 1 40); do
+        [ "$(xdotool getwindowfocus)" = "$dialog" ] && break
         sleep 0.25
     done
+    xdotool type --delay 10 "$home/woda.dob"
+    # Enter until the dialog goes: the first one may only close the list of
+    # names that the name box offers. The case opens and its run ends in the
+    # event in which the dialog goes, so a click sent after that finds the
+    # button enabled.
+    for _ in $(seq 1 20); do
+        xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 || break
+        xdotool key Return
+        sleep 0.5
+    done
+    xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 && fail "the open dialog stays"
     eval "$(xdotool getwindowgeometry --shell "$sizing")"
     xdotool mousemove $((X + 659)) $((Y + 517)) click 1
     proposal=$(window 'Propozycja zaworu i siłownika$') || fail "no proposal window after the hand-off"
