@@ -25,6 +25,7 @@ bool valvePicked(const TForm5& f) {
 void showOptions(TComboBox& combo, const std::vector<std::string>& options, ValveFilterColumn column,
                  const TComboBox& filter) {
     setItems(combo.Items(), options);
+    // The list sorts what it is given, so the index is found among its own items.
     combo.SetItemIndex(static_cast<int>(startingOption(column, combo.Items().toVector(), filter.Text())));
 }
 
