@@ -12,6 +12,7 @@ set -euo pipefail
 program=$1
 close_request=$2
 write_case=$3
+source "$(dirname "$0")/shown_window.sh"
 home=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
@@ -32,33 +33,23 @@ fail() {
     exit 1
 }
 
-window() {
-    for _ in $(seq 1 60); do
-        if id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.25
-    done
-    return 1
-}
 
 start_and_log_in() {
     PATH="$home/bin:$PATH" "$program" >"$home/out.log" 2>"$home/err.log" &
     pid=$!
-    window '^DUVO 2010-Hasło$' >/dev/null || fail "no login window"
+    shown_window '^DUVO 2010-Hasło$' >/dev/null || fail "no login window"
     xdotool type --delay 30 '@mivako'
     xdotool key Return
-    main=$(window '^DUVO 2010$') || fail "no main window after the login"
+    main=$(shown_window '^DUVO 2010$') || fail "no main window after the login"
 }
 
 # Ctrl+D, then "Otwórz" (Ctrl+O) on a complete case, then "Propozycja zaworu i
 # siłownika" on the water tab, clicked at its place in the sizing window.
 hand_off() {
     xdotool key ctrl+d
-    sizing=$(window 'Dobór zaworu regulacyjnego$') || fail "no sizing window"
+    sizing=$(shown_window 'Dobór zaworu regulacyjnego$') || fail "no sizing window"
     xdotool key ctrl+o
-    dialog=$(window '^Otwieranie$') || fail "no open dialog"
+    dialog=$(shown_window '^Otwieranie$') || fail "no open dialog"
     for _ in $(seq 1 40); do
         [ "$(xdotool getwindowfocus)" = "$dialog" ] && break
         sleep 0.25
@@ -76,7 +67,7 @@ hand_off() {
     xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 && fail "the open dialog stays"
     eval "$(xdotool getwindowgeometry --shell "$sizing")"
     xdotool mousemove $((X + 659)) $((Y + 517)) click 1
-    proposal=$(window 'Propozycja zaworu i siłownika$') || fail "no proposal window after the hand-off"
+    proposal=$(shown_window 'Propozycja zaworu i siłownika$') || fail "no proposal window after the hand-off"
 }
 
 close() {
@@ -99,7 +90,7 @@ expect_running() {
     sleep 1
     kill -0 "$pid" 2>/dev/null || fail "the program ended"
     for name in "$@"; do
-        window "$name" >/dev/null || fail "'$name' is no longer shown"
+        shown_window "$name" >/dev/null || fail "'$name' is no longer shown"
     done
 }
 
@@ -128,14 +119,14 @@ expect_end
 scenario="calendar open"
 start_and_log_in
 xdotool key F2
-window '^DUVO 2010-Kalendarz$' >/dev/null || fail "no calendar"
+shown_window '^DUVO 2010-Kalendarz$' >/dev/null || fail "no calendar"
 close "$main"
 expect_end
 
 scenario="modal about box up"
 start_and_log_in
 xdotool key F10
-about=$(window '^About$') || fail "no about box"
+about=$(shown_window '^About$') || fail "no about box"
 close "$main"
 expect_running '^About$' '^DUVO 2010$'
 close "$about"

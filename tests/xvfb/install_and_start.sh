@@ -5,6 +5,7 @@
 # Run on an X display (on_display.sh); $1 is the build folder.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/shown_window.sh"
 home=$(mktemp -d)
 pid=""
 trap 'if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi; rm -rf "$home"' EXIT
@@ -29,15 +30,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 (cd "$home" && PATH=$prefix/bin:$PATH exec duvo2010) >"$home/out.log" 2>"$home/err.log" &
 pid=$!
 
-for _ in $(seq 1 60); do
-    if xdotool search --onlyvisible --name '^DUVO 2010-Hasło$' >/dev/null 2>&1; then
-        [ -f "$XDG_DATA_HOME/DUVO 2010/Include/Zawory.tab" ] || { echo "no catalogue installed"; exit 1; }
-        if [ -s "$home/err.log" ]; then
-            echo "the installed program wrote to the error stream:"; cat "$home/err.log"; exit 1
-        fi
-        echo "installed, entry valid, icon present, login window shown"
-        exit 0
-    fi
-    sleep 0.5
-done
-echo "no login window"; cat "$home/out.log" "$home/err.log"; exit 1
+shown_window '^DUVO 2010-Hasło$' >/dev/null || { echo "no login window"; cat "$home/out.log" "$home/err.log"; exit 1; }
+[ -f "$XDG_DATA_HOME/DUVO 2010/Include/Zawory.tab" ] || { echo "no catalogue installed"; exit 1; }
+if [ -s "$home/err.log" ]; then
+    echo "the installed program wrote to the error stream:"; cat "$home/err.log"; exit 1
+fi
+echo "installed, entry valid, icon present, login window shown"

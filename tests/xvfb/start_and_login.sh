@@ -5,6 +5,7 @@
 # Run on an X display (on_display.sh); $1 is the program.
 set -euo pipefail
 program=$1
+source "$(dirname "$0")/shown_window.sh"
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
@@ -14,13 +15,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 pid=$!
 
 wait_for_window() {
-    for _ in $(seq 1 60); do
-        if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.5
-    done
-    echo "no window named '$1'"; cat "$home/out.log" "$home/err.log"; return 1
+    shown_window "$1" >/dev/null || { echo "no window named '$1'"; cat "$home/out.log" "$home/err.log"; return 1; }
 }
 
 wait_for_window '^DUVO 2010-Hasło$'
