@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,7 +57,12 @@ CaseReadStatus readCaseFile(const std::filesystem::path& file, DoborRec& rec) {
         return CaseReadStatus::cannotOpen;
     }
     if (static_cast<std::size_t>(got) != kDoborRecBytes) {
-        std::fprintf(stderr, "%s holds %zd bytes, not one case of %zu.\n", file.c_str(), got, kDoborRecBytes);
+        // A short read counted the whole file; a long one stopped at the extra
+        // byte, so the file's status tells its size.
+        const long long size =
+            got > static_cast<ssize_t>(kDoborRecBytes) ? std::max<long long>(st.st_size, got) : got;
+        std::fprintf(stderr, "%s holds %lld bytes, not one case of %zu.\n", file.c_str(), size,
+                     kDoborRecBytes);
         return CaseReadStatus::wrongSize;
     }
     DoborRec fresh{};

@@ -71,8 +71,8 @@ void restoreUnits(TForm4& f, const SizingCase& c) {
 }
 
 // The last kind equal to the stored one, or the empty kind. It is selected
-// whatever the run gave, so a save keeps it; only a run that offers a kind
-// (its list enabled) lets the kind open the check and the proposal.
+// whatever the run gave, so a save keeps it; it opens the check and the
+// proposal only once a run or a Kvs pick has offered the list (enabled it).
 void restoreKind(TForm4& f, const std::string& kind) {
     f.ComboBox2->SetItemIndex(std::max(0, lastIndexOfExact(f.ComboBox2->Items(), kind)));
     if (f.ComboBox2->Enabled()) {

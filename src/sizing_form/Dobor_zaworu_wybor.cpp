@@ -50,7 +50,9 @@ void kvsPicked(TForm4& f, Tab tab, State state) {
         t.kind->SetEnabled(true);
         c.travelLabel->SetColor(clActiveBorder);
     }
-    if (t.kind->ItemIndex() > 0) {
+    // A kind restored by an open stays selected in a closed list; only a kind
+    // that a run or a pick offered opens the proposal.
+    if (t.kind->Enabled() && t.kind->ItemIndex() > 0) {
         t.proposal->SetEnabled(true);
     }
 }

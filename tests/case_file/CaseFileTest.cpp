@@ -55,19 +55,29 @@ TEST_F(CaseFile, ARecordGoesToTheFileAsItsBytesAndComesBack) {
     EXPECT_EQ(bytesOf(back), bytesOf(recordOf('x')));
 }
 
+// Any other size is refused, and the error stream tells the file's own size.
 TEST_F(CaseFile, OnlyAFileOfExactlyOneRecordIsRead) {
     struct Case {
         const char* what;
         std::size_t bytes;
     };
     for (const Case& c : {Case{"empty", 0}, Case{"short", 200}, Case{"one byte short", 334},
-                          Case{"one byte long", 336}, Case{"long", 5000}}) {
+                          Case{"one record", 335}, Case{"one byte long", 336}, Case{"long", 87807}}) {
         SCOPED_TRACE(c.what);
         test::writeFileBytes(file(), std::string(c.bytes, 'a'));
         DoborRec rec = recordOf('q');
         testing::internal::CaptureStderr();
-        EXPECT_EQ(readCaseFile(file(), rec), CaseReadStatus::wrongSize);
-        EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+        const CaseReadStatus status = readCaseFile(file(), rec);
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (c.bytes == kDoborRecBytes) {
+            EXPECT_EQ(status, CaseReadStatus::ok);
+            EXPECT_EQ(told, "");
+            EXPECT_EQ(bytesOf(rec), std::string(kDoborRecBytes, 'a'));
+            continue;
+        }
+        EXPECT_EQ(status, CaseReadStatus::wrongSize);
+        EXPECT_EQ(told,
+                  file().string() + " holds " + std::to_string(c.bytes) + " bytes, not one case of 335.\n");
         EXPECT_EQ(bytesOf(rec), bytesOf(recordOf('q')));
     }
 }

@@ -7,6 +7,7 @@
 #include "sizing_form/CheckedSizing.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/Picks.h"
 
 namespace duvo {
 namespace {
@@ -347,6 +348,44 @@ TEST_F(SizingCaseFile, ACaseHeldBackByItsTemperatureKeepsItsKindWhenMended) {
     std::string expected = test::readFileBytes(opened);
     expected.replace(15, 5, std::string("293\0\0", 5));
     EXPECT_EQ(test::readFileBytes(file("zapisany.txt")), expected);
+}
+
+// A run that leaves the kind list closed keeps the stored kind for a save,
+// but neither the open nor a Kvs pick that offers no kind opens the check or
+// the proposal with it.
+TEST_F(SizingCaseFile, AKindNoRunOfferedOpensNeitherTheCheckNorTheProposal) {
+    SizingCase c = nominalAsSaved();
+    c.kind = "Przelotowy";
+    c.states[1] = {"500", "499,9", "5000", "20"};
+    c.d = "50";
+    c.D1 = "65";
+    c.D2 = "65";
+    const fs::path opened = stored(c);
+    // The minimal state's flow asks for more than the pipe: no kind is offered.
+    open(opened);
+    EXPECT_EQ(platform.messageTexts(), Texts{"STAN MINIMALNY!!! Za duza wartosc srednicy D1"});
+    EXPECT_EQ(Form4->ComboBox2->ItemIndex(), 2);
+    EXPECT_FALSE(Form4->ComboBox2->Enabled());
+    EXPECT_FALSE(Form4->LMDButton3->Enabled());
+    EXPECT_FALSE(Form4->Button1->Enabled());
+
+    platform.clearMessages();
+    Form4->KVS->pick(1);
+    EXPECT_EQ(platform.messageTexts(), Texts{"Punkt pracy poza obszarem charakterystyki"});
+    EXPECT_FALSE(Form4->ComboBox2->Enabled());
+    EXPECT_FALSE(Form4->LMDButton3->Enabled());
+    EXPECT_FALSE(Form4->Button1->Enabled());
+
+    ASSERT_TRUE(Form4->Zapisz1->Enabled());
+    save(file("zapisany.txt"));
+    EXPECT_EQ(test::readFileBytes(file("zapisany.txt")).size(), 335u);
+    EXPECT_EQ(test::readFileBytes(file("zapisany.txt")), test::readFileBytes(opened));
+
+    // A Kvs within the characteristic offers the list, and the kind in it.
+    test::choose(Form4->KVS, "10");
+    EXPECT_TRUE(Form4->ComboBox2->Enabled());
+    EXPECT_EQ(Form4->ComboBox2->Text(), "Przelotowy");
+    EXPECT_TRUE(Form4->Button1->Enabled());
 }
 
 TEST_F(SizingCaseFile, TheOpenClicksObliczEvenWhenItIsDisabled) {

@@ -66,16 +66,23 @@ TEST_F(Picks, AnotherKvsListsItsDiametersAndRedoesVelocityAndTravel) {
     EXPECT_FALSE(Form4->LMDButton3->Enabled());
 }
 
+// The pick offers no kind; a kind already chosen in the offered list still
+// opens the proposal, a kind left in a closed list (as an open restores it)
+// does not.
 TEST_F(Picks, AKvsBelowKvLeavesTheCharacteristic) {
-    StateControls c = computed(Tab::Water);
-    Form4->ComboBox2->SetItemIndex(1);
-    Form4->ComboBox2->SetEnabled(false);
-    c.kvs->pick(indexOf(c.kvs, "1,6"));
-    EXPECT_EQ(c.travel->Text(), "---");
-    EXPECT_EQ(c.travelLabel->Color(), clRed);
-    EXPECT_EQ(platform.messageTexts(), Texts{"Punkt pracy poza obszarem charakterystyki"});
-    EXPECT_FALSE(Form4->ComboBox2->Enabled());
-    EXPECT_TRUE(Form4->Button1->Enabled());
+    for (bool kindOffered : {true, false}) {
+        SCOPED_TRACE(kindOffered ? "kind offered" : "kind list closed");
+        StateControls c = computed(Tab::Water);
+        Form4->ComboBox2->SetItemIndex(1);
+        Form4->ComboBox2->SetEnabled(kindOffered);
+        c.kvs->pick(indexOf(c.kvs, "1,6"));
+        EXPECT_EQ(c.travel->Text(), "---");
+        EXPECT_EQ(c.travelLabel->Color(), clRed);
+        EXPECT_EQ(platform.messageTexts(), Texts{"Punkt pracy poza obszarem charakterystyki"});
+        EXPECT_EQ(Form4->ComboBox2->Enabled(), kindOffered);
+        EXPECT_EQ(Form4->Button1->Enabled(), kindOffered);
+        EXPECT_FALSE(Form4->LMDButton3->Enabled());
+    }
 }
 
 TEST_F(Picks, TheEmptyItemWithdrawsTheStatesValve) {
