@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,11 +16,10 @@ namespace duvo {
 
 namespace {
 
-// The shell starts a subshell in the background and ends at once; the
-// subshell, adopted by the system, runs the launcher and writes its status
-// to descriptor 3. The launcher itself does not get the pipe, so a browser
-// it starts does not hold it.
-constexpr const char* kWatcher = "( xdg-open \"$1\" 3>&-; echo $? >&3 ) &";
+// The watcher, a shell adopted by the system, runs the launcher in the
+// foreground and writes its status to descriptor 3. The launcher itself does
+// not get the pipe, so a browser it starts does not hold it.
+constexpr const char* kWatcher = "xdg-open \"$1\" 3>&-; echo $? >&3";
 
 // The read end of the status pipe, closed with its notifier.
 class StatusPipe : public QSocketNotifier {
@@ -30,34 +28,45 @@ public:
     ~StatusPipe() override { ::close(static_cast<int>(socket())); }
 };
 
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    explicit SpawnSetup(int statusFd) {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, statusFd, 3);
-        posix_spawnattr_init(&attributes);
-        // Its own session, out of reach of the terminal's signals to the
-        // program, and the signals the program ignores back to their defaults.
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        sigaddset(&defaults, SIGPIPE);
-        sigaddset(&defaults, SIGXFSZ);
+// The program's child: it leaves the program's session, sets up what the
+// watcher starts with and forks the watcher, then ends at once so that the
+// watcher is adopted by the system. Being the child of a threaded program,
+// it makes only calls that are safe in a signal handler; its signals came
+// blocked, so none of the program's handlers runs here.
+[[noreturn]] void startWatcher(int statusFd, char* const argv[]) {
+    ::setsid();
+    // Every signal at its default: an ignored one would pass through exec to
+    // the launcher and to what it starts.
+    struct sigaction defaults {};
+    defaults.sa_handler = SIG_DFL;
+    for (int number = 1; number < NSIG; ++number) {
+        ::sigaction(number, &defaults, nullptr);
+    }
+    // The pipe goes to 3 before 0-2 are set up, as it holds one of them when
+    // the program runs with its standard streams closed.
+    bool moved = statusFd == 3 ? ::fcntl(3, F_SETFD, 0) == 0 : ::dup2(statusFd, 3) == 3;
+    int null = ::open("/dev/null", O_RDWR);
+    if (!moved || null < 0) {
+        ::_exit(1);
+    }
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fd != null && ::dup2(null, fd) != fd) {
+            ::_exit(1);
+        }
+    }
+    if (null > 2) {
+        ::close(null);
+    }
+    pid_t watcher = ::_Fork();
+    if (watcher == 0) {
         sigset_t none;
         sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        posix_spawnattr_setflags(&attributes,
-                                 POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::execve("/bin/sh", argv, environ);
+        ::_exit(127);
     }
-    ~SpawnSetup() {
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-};
+    ::_exit(watcher < 0 ? 1 : 0);
+}
 
 }  // namespace
 
@@ -72,17 +81,24 @@ void launchDetached(const QByteArray& target, std::function<void()> failed, QObj
     char c[] = "-c";
     std::string watcher = kWatcher;
     char* argv[] = {sh, c, watcher.data(), sh, argument.data(), nullptr};
-    pid_t shell = 0;
-    SpawnSetup setup(status[1]);
-    int spawned = posix_spawn(&shell, "/bin/sh", &setup.actions, &setup.attributes, argv, environ);
+    sigset_t all;
+    sigfillset(&all);
+    sigset_t before;
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    pid_t child = ::fork();
+    if (child == 0) {
+        startWatcher(status[1], argv);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     ::close(status[1]);
-    if (spawned != 0) {
+    int ended = 0;
+    // The child only forks the watcher, so this wait is short.
+    while (child > 0 && ::waitpid(child, &ended, 0) < 0 && errno == EINTR) {
+    }
+    if (child < 0 || !WIFEXITED(ended) || WEXITSTATUS(ended) != 0) {
         ::close(status[0]);
         failed();
         return;
-    }
-    // The shell only starts the subshell, so this wait is short.
-    while (::waitpid(shell, nullptr, 0) < 0 && errno == EINTR) {
     }
     auto* pipe = new StatusPipe(status[0], owner);
     QObject::connect(pipe, &QSocketNotifier::activated, pipe, [pipe, failed = std::move(failed)] {

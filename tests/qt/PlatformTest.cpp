@@ -1,5 +1,9 @@
 // The Qt platform's services: message boxes, file dialogs, timers, sleeping,
 // help and links, pictures, printing and measuring text.
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -226,8 +231,9 @@ TEST_F(Services, WhatCannotBeOpenedIsNamedInAMessage) {
     }
 }
 
-// The desktop's launcher as a script alone on the search path: it notes what
-// it was asked to open and ends with the given status.
+// The desktop's launcher as a script alone on the search path: it notes the
+// signals it was started with ignoring and blocked, and what it was asked to
+// open, and ends with the given status.
 class FakeLauncher {
 public:
     FakeLauncher(const std::filesystem::path& folder, std::optional<int> status, int seconds = 0)
@@ -235,8 +241,11 @@ public:
         std::filesystem::create_directories(folder);
         if (status) {
             std::filesystem::path script = folder / "xdg-open";
-            std::ofstream(script) << "#!/bin/sh\n/bin/sleep " << seconds << "\nprintf '%s' \"$1\" > '"
-                                  << noted().string() << "'\nexit " << *status << "\n";
+            std::ofstream(script) << "#!/bin/sh\nwhile read -r key value; do case $key in SigBlk:|SigIgn:) "
+                                     "echo \"$key $value\";; esac; done < /proc/$$/status > '"
+                                  << startSignals().string() << "'\n/bin/sleep " << seconds
+                                  << "\nprintf '%s' \"$1\" > '" << noted().string() << "'\nexit " << *status
+                                  << "\n";
             std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         }
         savedPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -245,10 +254,30 @@ public:
     ~FakeLauncher() { setenv("PATH", savedPath_.c_str(), 1); }
 
     std::filesystem::path noted() const { return folder_ / "opened.txt"; }
+    std::filesystem::path startSignals() const { return folder_ / "signals.txt"; }
 
 private:
     std::filesystem::path folder_;
     std::string savedPath_;
+};
+
+// Reads and closes every message box that comes up while it lives.
+class BoxReader {
+public:
+    BoxReader() {
+        QObject::connect(&closer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->buttons().front()->click();
+            }
+        });
+        closer_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer closer_;
 };
 
 TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
@@ -272,20 +301,11 @@ TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeLauncher launcher(folder.path() / ("bin" + std::to_string(n++)), c.status);
-        // Every box that comes up is read and closed.
-        QStringList texts;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->buttons().front()->click();
-            }
-        });
-        closer.start(10);
+        BoxReader boxes;
         platform.showHelp("DUVO2010.HLP", 3, 0);
         QElapsedTimer waited;
         waited.start();
-        while (texts.isEmpty() && waited.elapsed() < (c.told ? 5000 : 500)) {
+        while (boxes.texts.isEmpty() && waited.elapsed() < (c.told ? 5000 : 500)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         EXPECT_EQ(std::filesystem::exists(launcher.noted()), c.launched);
@@ -295,7 +315,99 @@ TEST_F(Services, TheDesktopsLauncherOpensThePageOrItsFailureIsNamed) {
                           .toString(QUrl::FullyEncoded)
                           .toStdString());
         }
-        EXPECT_EQ(texts, c.told ? QStringList{failure} : QStringList{});
+        EXPECT_EQ(boxes.texts, c.told ? QStringList{failure} : QStringList{});
+    }
+}
+
+// Signals that the program ignores or blocks of its own while it launches.
+class ProgramSignals {
+public:
+    ProgramSignals() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        for (std::size_t i = 0; i < std::size(kIgnored); ++i) {
+            ::sigaction(kIgnored[i], &ignore, &before_[i]);
+        }
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR2);
+        pthread_sigmask(SIG_BLOCK, &blocked, &mask_);
+    }
+    ~ProgramSignals() {
+        pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+        for (std::size_t i = 0; i < std::size(kIgnored); ++i) {
+            ::sigaction(kIgnored[i], &before_[i], nullptr);
+        }
+    }
+
+private:
+    static constexpr int kIgnored[] = {SIGPIPE, SIGXFSZ, SIGUSR1};
+    struct sigaction before_[std::size(kIgnored)]{};
+    sigset_t mask_{};
+};
+
+// The standard input and output closed while it lives, as in a program
+// started without them.
+class ClosedStreams {
+public:
+    explicit ClosedStreams(bool closed) {
+        if (closed) {
+            std::fflush(stdout);
+            in_ = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
+            out_ = ::fcntl(1, F_DUPFD_CLOEXEC, 3);
+            ::close(0);
+            ::close(1);
+        }
+    }
+    ~ClosedStreams() {
+        for (auto [saved, fd] : {std::pair{in_, 0}, std::pair{out_, 1}}) {
+            if (saved >= 0) {
+                ::dup2(saved, fd);
+                ::close(saved);
+            }
+        }
+    }
+
+private:
+    int in_ = -1;
+    int out_ = -1;
+};
+
+TEST_F(Services, ALaunchStartsWithEverySignalAtItsDefaultAndItsStatusComesBackWhateverTheStreams) {
+    struct Case {
+        const char* name;
+        bool streamsClosed;
+    };
+    const Case cases[] = {
+        {"standard streams open", false},
+        {"standard input and output closed", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLauncher launcher(folder.path() / ("bin" + std::to_string(n++)), 0);
+        BoxReader boxes;
+        {
+            ClosedStreams streams(c.streamsClosed);
+            // The status pipe's read end takes the lowest free descriptor
+            // and is closed once the status has been heard.
+            int readEnd = ::fcntl(2, F_DUPFD_CLOEXEC, 0);
+            ::close(readEnd);
+            {
+                ProgramSignals ignoredAndBlocked;
+                platform.openUrl("http://www.producent.example");
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while ((::fcntl(readEnd, F_GETFD) >= 0 || !std::filesystem::exists(launcher.noted())) &&
+                   waited.elapsed() < 10000) {
+                QTest::qWait(10);
+            }
+        }
+        EXPECT_EQ(boxes.texts.join('\n').toStdString(), "");
+        ASSERT_TRUE(std::filesystem::exists(launcher.noted()));
+        EXPECT_EQ(test::readFileBytes(launcher.startSignals()),
+                  "SigBlk: 0000000000000000\nSigIgn: 0000000000000000\n");
     }
 }
 
