@@ -58,9 +58,12 @@ CaseReadStatus readCaseFile(const std::filesystem::path& file, DoborRec& rec) {
     }
     if (static_cast<std::size_t>(got) != kDoborRecBytes) {
         // A short read counted the whole file; a long one stopped at the extra
-        // byte, so the file's status tells its size.
-        const long long size =
-            got > static_cast<ssize_t>(kDoborRecBytes) ? std::max<long long>(st.st_size, got) : got;
+        // byte, so the file's status after the read tells its size, also when
+        // another program changed the file meanwhile.
+        long long size = got;
+        if (got > static_cast<ssize_t>(kDoborRecBytes) && ::fstat(in.get(), &st) == 0) {
+            size = std::max<long long>(st.st_size, got);
+        }
         std::fprintf(stderr, "%s holds %lld bytes, not one case of %zu.\n", file.c_str(), size,
                      kDoborRecBytes);
         return CaseReadStatus::wrongSize;

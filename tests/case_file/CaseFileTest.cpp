@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/ReadRace.h"
 #include "support/TempFolder.h"
 
 namespace duvo {
@@ -79,6 +81,34 @@ TEST_F(CaseFile, OnlyAFileOfExactlyOneRecordIsRead) {
         EXPECT_EQ(told,
                   file().string() + " holds " + std::to_string(c.bytes) + " bytes, not one case of 335.\n");
         EXPECT_EQ(bytesOf(rec), bytesOf(recordOf('q')));
+    }
+}
+
+// A file that another program changes just as it is read: the error stream
+// tells the size it has after the read, not the one it had before.
+TEST_F(CaseFile, AFileChangedAsItIsReadIsToldWithItsSizeAfterTheRead) {
+    struct Case {
+        const char* what;
+        std::size_t before;
+        std::size_t after;
+    };
+    for (const Case& c : {Case{"grows", 100, 87807}, Case{"shrinks", 87807, 400}}) {
+        SCOPED_TRACE(c.what);
+        test::writeFileBytes(file(), std::string(c.before, 'a'));
+        testing::internal::CaptureStderr();
+        const std::optional<int> result = test::withFirstReadAfter(
+            [&] { test::writeFileBytes(file(), std::string(c.after, 'b')); },
+            [&] {
+                DoborRec rec = recordOf('q');
+                return readCaseFile(file(), rec) == CaseReadStatus::wrongSize ? 0 : 1;
+            });
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (!result) {
+            GTEST_SKIP() << "this process cannot hold its reads";
+        }
+        EXPECT_EQ(*result, 0);
+        EXPECT_EQ(told,
+                  file().string() + " holds " + std::to_string(c.after) + " bytes, not one case of 335.\n");
     }
 }
 
