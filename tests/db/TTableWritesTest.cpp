@@ -33,7 +33,8 @@ const char* const kLiquids = R"(
     CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
         "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
 )";
-// Its index keeps the rowids through a VACUUM.
+// For the insert the table drops; the other cases go without the index,
+// which would keep the rowids through a VACUUM.
 const char* const kUniqueLiquids = R"(
     CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
         "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10),
