@@ -1,6 +1,7 @@
 #include "db/Sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "db/DatabaseErrors.h"
 
@@ -28,11 +29,20 @@ SqliteStatement::~SqliteStatement() {
 }
 
 void SqliteStatement::bind(int index, const FieldValue& value) {
+    bind(index, storedAs(value));
+}
+
+void SqliteStatement::bind(int index, const StoredValue& value) {
     int rc = SQLITE_OK;
-    if (const auto* text = std::get_if<std::string>(&value)) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        rc = sqlite3_bind_int64(stmt_, index, *whole);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(stmt_, index, *real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
         rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-    } else if (const auto* number = std::get_if<X>(&value)) {
-        rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*number));
+    } else if (const auto* blob = std::get_if<SqliteBlob>(&value)) {
+        rc = sqlite3_bind_blob(stmt_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
+                               SQLITE_TRANSIENT);
     } else {
         rc = sqlite3_bind_null(stmt_, index);
     }
@@ -87,7 +97,26 @@ std::int64_t SqliteStatement::columnInt64(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
-SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) {
+StoredValue SqliteStatement::columnStored(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, column);
+        case SQLITE_TEXT:
+            return columnText(column);
+        case SQLITE_BLOB: {
+            const void* bytes = sqlite3_column_blob(stmt_, column);
+            int size = sqlite3_column_bytes(stmt_, column);
+            return SqliteBlob{bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(size))
+                                    : std::string()};
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) : file_(file) {
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -95,6 +124,12 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) {
         throw EDatabaseError(message);
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // The connection opened the file just now, so this is the file it holds.
+    struct stat opened {};
+    if (::stat(file_.c_str(), &opened) == 0) {
+        device_ = opened.st_dev;
+        inode_ = opened.st_ino;
+    }
 }
 
 SqliteDb::~SqliteDb() {
@@ -120,6 +155,30 @@ std::int64_t SqliteDb::lastInsertRowid() const {
 
 int SqliteDb::changes() const {
     return sqlite3_changes(db_);
+}
+
+bool SqliteDb::fileReplaced() const {
+    struct stat now {};
+    return ::stat(file_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
+}
+
+SqliteWriteTransaction::SqliteWriteTransaction(SqliteDb& db) : db_(db) {
+    db_.exec("BEGIN IMMEDIATE");
+}
+
+SqliteWriteTransaction::~SqliteWriteTransaction() {
+    if (open_) {
+        try {
+            db_.exec("ROLLBACK");
+        } catch (...) {
+            // A failed statement may have ended the transaction already.
+        }
+    }
+}
+
+void SqliteWriteTransaction::commit() {
+    db_.exec("COMMIT");
+    open_ = false;
 }
 
 std::string quoteIdentifier(const std::string& name) {

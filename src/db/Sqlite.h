@@ -8,6 +8,7 @@
 
 #include "common/Precision.h"
 #include "db/FieldValue.h"
+#include "db/StoredValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -23,6 +24,7 @@ public:
 
     // Parameters count from 1. A number goes in as a double, NULL as NULL.
     void bind(int index, const FieldValue& value);
+    void bind(int index, const StoredValue& value);
     void bind(int index, std::int64_t value);
 
     // True while a row is there to read.
@@ -33,6 +35,8 @@ public:
     std::string columnText(int column) const;
     X columnNumber(int column) const;
     std::int64_t columnInt64(int column) const;
+    // Read before any other column call on the same column, which may convert it.
+    StoredValue columnStored(int column) const;
 
 private:
     sqlite3* db_;
@@ -51,9 +55,31 @@ public:
     SqliteStatement prepare(const std::string& sql);
     std::int64_t lastInsertRowid() const;
     int changes() const;
+    // The file at the path is no longer the one this connection opened: it
+    // was renamed over, moved away or deleted.
+    bool fileReplaced() const;
 
 private:
     sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
+};
+
+// BEGIN IMMEDIATE: no other connection writes until commit(); rolled back
+// when left without it.
+class SqliteWriteTransaction {
+public:
+    explicit SqliteWriteTransaction(SqliteDb& db);
+    ~SqliteWriteTransaction();
+    SqliteWriteTransaction(const SqliteWriteTransaction&) = delete;
+    SqliteWriteTransaction& operator=(const SqliteWriteTransaction&) = delete;
+
+    void commit();
+
+private:
+    SqliteDb& db_;
+    bool open_ = true;
 };
 
 // A name as an SQL identifier: "Wsp. Fl" -> "\"Wsp. Fl\"".

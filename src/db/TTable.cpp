@@ -5,6 +5,7 @@
 
 #include "common/Utf8.h"
 #include "db/DatabaseErrors.h"
+#include "db/RowWrite.h"
 #include "db/Sqlite.h"
 #include "db/TDataSource.h"
 
@@ -13,6 +14,31 @@ namespace duvo {
 namespace {
 
 const FieldValue kNoValue;
+
+constexpr const char* kChangedElsewhere =
+    "Tabela została zmieniona przez inny program. Cofnij niezapisane zmiany, odśwież dane i spróbuj "
+    "ponownie.";
+constexpr const char* kDroppedByTable =
+    "Tabela nie przyjęła zapisu: jej reguły go pomijają (np. taki rekord już w niej jest).";
+
+void refuseUnlessDone(RowWriteResult result) {
+    if (result == RowWriteResult::changedElsewhere) {
+        throw EDatabaseError(kChangedElsewhere);
+    }
+    if (result == RowWriteResult::ignoredByTable) {
+        throw EDatabaseError(kDroppedByTable);
+    }
+}
+
+// A failure of the database itself, told as the operation that failed.
+template <class Write>
+auto attempt(const char* operation, Write write) {
+    try {
+        return write();
+    } catch (const std::exception& e) {
+        throw EDatabaseError(std::string(operation) + e.what());
+    }
+}
 
 }  // namespace
 
@@ -41,6 +67,24 @@ std::filesystem::path TTable::filePath() const {
 
 std::string TTable::quotedTable() const {
     return quoteIdentifier(std::filesystem::path(tableName_).stem().string());
+}
+
+std::vector<std::string> TTable::quotedColumns() const {
+    std::vector<std::string> columns;
+    for (int i = 0; i < Fields.Count(); ++i) {
+        columns.push_back(quoteIdentifier(Fields[i]->FieldName()));
+    }
+    return columns;
+}
+
+RowWriter TTable::writer() const {
+    return RowWriter(*db_, quotedTable(), quotedColumns());
+}
+
+void TTable::refuseReplacedFile() const {
+    if (db_->fileReplaced()) {
+        throw EDatabaseError(kChangedElsewhere);
+    }
 }
 
 void TTable::Open() {
@@ -74,7 +118,7 @@ void TTable::Open() {
                        "\"");
         }
         Fields.items_ = std::move(fields);
-        rows_ = readRows();
+        rows_ = readRows(*db_);
     } catch (const ETableOpenError&) {
         Fields.items_.clear();
         db_.reset();
@@ -109,19 +153,20 @@ void TTable::Close() {
     notify({{DataEvent::activeChanged}});
 }
 
-std::vector<TTable::Row> TTable::readRows() {
+std::vector<TTable::Row> TTable::readRows(SqliteDb& db) const {
     std::string sql = "SELECT rowid";
-    for (int i = 0; i < Fields.Count(); ++i) {
-        sql += ", " + quoteIdentifier(Fields[i]->FieldName());
+    for (const std::string& column : quotedColumns()) {
+        sql += ", " + column;
     }
     sql += " FROM " + quotedTable() + " ORDER BY rowid";
-    SqliteStatement select = db_->prepare(sql);
+    SqliteStatement select = db.prepare(sql);
     std::vector<Row> rows;
     while (select.step()) {
         Row row;
         row.rowid = select.columnInt64(0);
         for (int i = 0; i < Fields.Count(); ++i) {
             int column = i + 1;
+            row.stored.push_back(select.columnStored(column));
             if (select.columnIsNull(column)) {
                 row.values.emplace_back(std::monostate{});
             } else if (Fields[i]->DataType() == ftBCD && select.columnIsNumber(column)) {
@@ -331,7 +376,7 @@ void TTable::Edit() {
 }
 
 void TTable::beginInsert(int position) {
-    buffer_ = Row{0, std::vector<FieldValue>(static_cast<size_t>(Fields.Count()))};
+    buffer_ = Row{0, std::vector<FieldValue>(static_cast<size_t>(Fields.Count())), {}};
     insertAt_ = position;
     modified_ = false;
     bof_ = eof_ = false;
@@ -362,51 +407,61 @@ void TTable::Post() {
         return;
     }
     UpdateRecord();
-    try {
-        if (state_ == dsEdit) {
-            std::string sql = "UPDATE " + quotedTable() + " SET ";
-            for (int i = 0; i < Fields.Count(); ++i) {
-                sql += (i ? ", " : "") + quoteIdentifier(Fields[i]->FieldName()) + " = ?" +
-                       std::to_string(i + 1);
-            }
-            sql += " WHERE rowid = ?" + std::to_string(Fields.Count() + 1);
-            SqliteStatement update = db_->prepare(sql);
-            for (int i = 0; i < Fields.Count(); ++i) {
-                update.bind(i + 1, buffer_.values[static_cast<size_t>(i)]);
-            }
-            update.bind(Fields.Count() + 1, buffer_.rowid);
-            update.step();
-            if (db_->changes() == 0) {
-                throw EDatabaseError("the row is no longer in the table");
-            }
-            rows_[static_cast<size_t>(current_)] = buffer_;
-        } else {
-            std::string names;
-            std::string places;
-            for (int i = 0; i < Fields.Count(); ++i) {
-                names += (i ? ", " : "") + quoteIdentifier(Fields[i]->FieldName());
-                places += (i ? ", ?" : "?") + std::to_string(i + 1);
-            }
-            SqliteStatement insert =
-                db_->prepare("INSERT INTO " + quotedTable() + " (" + names + ") VALUES (" + places + ")");
-            for (int i = 0; i < Fields.Count(); ++i) {
-                insert.bind(i + 1, buffer_.values[static_cast<size_t>(i)]);
-            }
-            insert.step();
-            buffer_.rowid = db_->lastInsertRowid();
-            auto place = std::upper_bound(rows_.begin(), rows_.end(), buffer_.rowid,
-                                          [](std::int64_t id, const Row& row) { return id < row.rowid; });
-            auto inserted = rows_.insert(place, buffer_);
-            current_ = static_cast<int>(inserted - rows_.begin());
-        }
-    } catch (const std::exception& e) {
-        throw EDatabaseError(std::string("Cannot post the record: ") + e.what());
+    if (state_ == dsEdit) {
+        storeEdit();
+    } else {
+        storeInsert();
     }
     state_ = dsBrowse;
     modified_ = false;
     bof_ = eof_ = false;
     buffer_ = {};
     notify({{DataEvent::stateChanged}, {DataEvent::dataChanged}});
+}
+
+// A field nobody changed keeps its bytes in the file, even those that show
+// as "?"; an edit that changed nothing writes nothing.
+void TTable::storeEdit() {
+    Row& row = rows_[static_cast<size_t>(current_)];
+    std::vector<std::pair<int, StoredValue>> changes;
+    for (int i = 0; i < Fields.Count(); ++i) {
+        const FieldValue& value = buffer_.values[static_cast<size_t>(i)];
+        if (value != row.values[static_cast<size_t>(i)]) {
+            changes.emplace_back(i, storedAs(value));
+        }
+    }
+    if (changes.empty()) {
+        return;
+    }
+    refuseReplacedFile();
+    refuseUnlessDone(
+        attempt("Cannot post the record: ", [&] { return writer().update(row.rowid, row.stored, changes); }));
+    for (auto& [field, value] : changes) {
+        row.values[static_cast<size_t>(field)] = buffer_.values[static_cast<size_t>(field)];
+        row.stored[static_cast<size_t>(field)] = std::move(value);
+    }
+}
+
+void TTable::storeInsert() {
+    refuseReplacedFile();
+    std::vector<StoredValue> stored;
+    for (const FieldValue& value : buffer_.values) {
+        stored.push_back(storedAs(value));
+    }
+    std::optional<std::int64_t> rowid =
+        attempt("Cannot post the record: ", [&] { return writer().insert(stored); });
+    if (!rowid) {
+        throw EDatabaseError(kDroppedByTable);
+    }
+    // A row shown with the same rowid was deleted by another program, which
+    // freed the rowid for this one.
+    std::erase_if(rows_, [&](const Row& row) { return row.rowid == *rowid; });
+    buffer_.rowid = *rowid;
+    buffer_.stored = std::move(stored);
+    auto place = std::upper_bound(rows_.begin(), rows_.end(), buffer_.rowid,
+                                  [](std::int64_t id, const Row& row) { return id < row.rowid; });
+    auto inserted = rows_.insert(place, buffer_);
+    current_ = static_cast<int>(inserted - rows_.begin());
 }
 
 void TTable::Cancel() {
@@ -435,13 +490,10 @@ void TTable::Delete() {
     if (rows_.empty()) {
         throw EDatabaseError("Cannot perform this operation on an empty dataset");
     }
-    try {
-        SqliteStatement remove = db_->prepare("DELETE FROM " + quotedTable() + " WHERE rowid = ?1");
-        remove.bind(1, rows_[static_cast<size_t>(current_)].rowid);
-        remove.step();
-    } catch (const std::exception& e) {
-        throw EDatabaseError(std::string("Cannot delete the record: ") + e.what());
-    }
+    refuseReplacedFile();
+    const Row& row = rows_[static_cast<size_t>(current_)];
+    refuseUnlessDone(
+        attempt("Cannot delete the record: ", [&] { return writer().remove(row.rowid, row.stored); }));
     bool wasEditing = state_ == dsEdit;
     state_ = dsBrowse;
     modified_ = false;
@@ -458,11 +510,15 @@ void TTable::Delete() {
 
 void TTable::Refresh() {
     checkBrowseMode();
-    std::vector<Row> rows;
-    try {
-        rows = readRows();
-    } catch (const std::exception& e) {
-        throw EDatabaseError(std::string("Cannot read the table again: ") + e.what());
+    std::unique_ptr<SqliteDb> reopened;
+    std::vector<Row> rows = attempt("Cannot read the table again: ", [&] {
+        if (db_->fileReplaced()) {
+            reopened = std::make_unique<SqliteDb>(filePath(), false);
+        }
+        return readRows(reopened ? *reopened : *db_);
+    });
+    if (reopened) {
+        db_ = std::move(reopened);
     }
     TBookmark kept = GetBookmark();
     rows_ = std::move(rows);

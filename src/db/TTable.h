@@ -2,7 +2,9 @@
 // A table file in the tables folder, with one current row that every control
 // bound to it (through TDataSource) shares. Rows keep their insertion order.
 // The file is an SQLite database holding one table named after the file
-// ("Ciecze.db" holds "Ciecze"); its columns are the fields.
+// ("Ciecze.db" holds "Ciecze"); its columns are the fields. Another program
+// may change the file while it is open: a write of a row it changed, replaced
+// or deleted since it was read is refused (RowWrite.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -13,11 +15,13 @@
 #include <vector>
 
 #include "db/FieldValue.h"
+#include "db/StoredValue.h"
 #include "db/TField.h"
 #include "ui/Component.h"
 
 namespace duvo {
 
+class RowWriter;
 class SqliteDb;
 class TDataSource;
 
@@ -111,14 +115,18 @@ public:
     // Has the bound controls write what they hold typed into the fields; a
     // value a field refuses fails and stays with its control.
     void UpdateRecord();
-    // Stores the edited or new row, after UpdateRecord. A refusal of the
-    // database fails with EDatabaseError and keeps the table in its mode with
-    // every value typed.
+    // Stores the edited or new row, after UpdateRecord: of an edited row only
+    // the fields whose value changed (none: nothing is written), a new row
+    // whole. A refusal of the database, a row another program changed since
+    // it was read and a new row the table drops fail with EDatabaseError and
+    // keep the table in its mode with every value typed.
     void Post();
     void Cancel();
     // Deletes the current row (cancels an insert); the next row becomes current.
+    // Refused as Post is when another program changed or deleted the row.
     void Delete();
-    // Reads the rows again from the file, keeping the current row.
+    // Reads the rows again from the file, keeping the current row; a file put
+    // in place of the open one is opened.
     void Refresh();
     // A field was written since Edit, Insert or Append.
     bool Modified() const { return modified_; }
@@ -138,7 +146,9 @@ private:
 
     struct Row {
         std::int64_t rowid = 0;
+        // As shown; the values as the file held them when read.
         std::vector<FieldValue> values;
+        std::vector<StoredValue> stored;
     };
     struct Notice {
         DataEvent event;
@@ -150,7 +160,12 @@ private:
 
     std::filesystem::path filePath() const;
     std::string quotedTable() const;
-    std::vector<Row> readRows();
+    std::vector<std::string> quotedColumns() const;
+    std::vector<Row> readRows(SqliteDb& db) const;
+    RowWriter writer() const;
+    void refuseReplacedFile() const;
+    void storeEdit();
+    void storeInsert();
     void checkActive() const;
     void checkBrowseMode();
     void beginInsert(int position);

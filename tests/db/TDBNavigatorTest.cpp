@@ -143,5 +143,30 @@ TEST_F(LiquidsNavigator, ARefusedPostIsReportedAndTheEditStays) {
     EXPECT_EQ(form4->DBC1->Text(), "998,2");
 }
 
+// The refresh posts the typed edit first; over another program's change the
+// post is refused, and the typed text stays until the edit is dropped.
+TEST_F(LiquidsNavigator, ARefreshOverAnotherProgramsChangeKeepsTheTypedTextUntilCancelled) {
+    TDBGrid* grid = form6->DBGrid1;
+    grid->clickCell(2, 0);
+    grid->typeText("999");
+    test::makeTableFile(folder.path(), "Ciecze.db",
+                        R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Woda destyl.' WHERE rowid = 1;)");
+    click(nbRefresh);
+    EXPECT_EQ(platform.errorTexts(),
+              (Texts{"Tabela została zmieniona przez inny program. Cofnij niezapisane zmiany, odśwież dane i "
+                     "spróbuj ponownie."}));
+    EXPECT_EQ(table->State(), dsEdit);
+    EXPECT_EQ(grid->CellText(0, 0), "Woda");
+    EXPECT_EQ(grid->CellText(2, 0), "999");
+    EXPECT_EQ(storedColumn("Ciecze.db", "Gestosc")[0], "998,2");
+
+    click(nbCancel);
+    click(nbRefresh);
+    EXPECT_EQ(grid->CellText(0, 0), "Woda destyl.");
+    EXPECT_EQ(grid->CellText(2, 0), "998,2");
+    EXPECT_EQ(form4->DB111->Items().toVector(), (Texts{"Woda destyl.", "Etanol", "Woda", "Olej"}));
+    EXPECT_EQ(platform.errorTexts().size(), 1u);
+}
+
 }  // namespace
 }  // namespace duvo

@@ -23,6 +23,22 @@ std::vector<std::string> storedColumn(const std::filesystem::path& folder, const
     return texts;
 }
 
+std::vector<std::string> storedRows(const std::filesystem::path& folder, const std::string& file) {
+    TTable table;
+    table.SetDatabaseName(folder);
+    table.SetTableName(file);
+    table.Open();
+    std::vector<std::string> rows;
+    for (int row = 0; row < table.RecordCount(); ++row) {
+        std::string texts;
+        for (int field = 0; field < table.Fields.Count(); ++field) {
+            texts += (field ? " " : "") + fieldValueText(table.ValueAt(row, field));
+        }
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
 void makeLiquids(const std::filesystem::path& folder) {
     makeTableFile(folder, "Ciecze.db", R"(
         CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),

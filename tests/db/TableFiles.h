@@ -14,6 +14,10 @@ void makeTableFile(const std::filesystem::path& folder, const std::string& file,
 std::vector<std::string> storedColumn(const std::filesystem::path& folder, const std::string& file,
                                       const std::string& field);
 
+// Every row of the table file, its fields' texts joined by spaces, as a later
+// start would read them.
+std::vector<std::string> storedRows(const std::filesystem::path& folder, const std::string& file);
+
 // A liquids table "Ciecze.db" in `folder`, rows in this order:
 //   Woda 20 998,2 1,004 2,34 22120; Etanol 20 789,3 1,51 5,87 6148;
 //   Woda 80 971,8 0,365 47,4 22120; Olej (all numbers NULL).

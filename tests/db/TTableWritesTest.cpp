@@ -1,0 +1,348 @@
+// What a post or a delete writes into a table file that another program (a
+// second connection here) reads and changes while the table is open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/DatabaseErrors.h"
+#include "db/Sqlite.h"
+#include "db/TTable.h"
+#include "db/TableFiles.h"
+#include "support/TempFolder.h"
+
+namespace duvo {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string kChangedElsewhere =
+    "Tabela została zmieniona przez inny program. Cofnij niezapisane zmiany, odśwież dane i spróbuj "
+    "ponownie.";
+const std::string kDroppedByTable =
+    "Tabela nie przyjęła zapisu: jej reguły go pomijają (np. taki rekord już w niej jest).";
+
+const char* const kRows = R"(
+    INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
+    INSERT INTO "Ciecze" VALUES ('Etanol', 20, 789.3, 1.51);
+    INSERT INTO "Ciecze" VALUES ('Glikol', 20, 1113, 16.1);
+)";
+const char* const kLiquids = R"(
+    CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
+        "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
+)";
+// For the insert the table drops; the other cases go without the index,
+// which would keep the rowids through a VACUUM.
+const char* const kUniqueLiquids = R"(
+    CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
+        "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10),
+        UNIQUE ("Nazwa Cieczy", "Temperatura") ON CONFLICT IGNORE);
+)";
+
+// A liquids table open in the view, read before the other program acts.
+struct SharedTable {
+    explicit SharedTable(const std::string& schema = kLiquids) {
+        test::makeTableFile(folder.path(), "Ciecze.db", schema + kRows);
+        table.SetDatabaseName(folder.path());
+        table.SetTableName("Ciecze.db");
+        table.Open();
+    }
+
+    // The other program's statements, on its own connection.
+    void other(const std::string& sql) const { test::makeTableFile(folder.path(), "Ciecze.db", sql); }
+
+    Rows onDisk() const { return test::storedRows(folder.path(), "Ciecze.db"); }
+
+    // The current row as the view shows it, typed values included.
+    std::string shown() const {
+        std::string texts;
+        for (int field = 0; field < table.Fields.Count(); ++field) {
+            texts += (field ? " " : "") + table.Fields[field]->AsString();
+        }
+        return texts;
+    }
+
+    test::TempFolder folder;
+    TTable table;
+};
+
+struct SharedCase {
+    const char* what;
+    std::function<void(SharedTable&)> otherProgram;
+    std::function<void(TTable&)> view;
+    // Empty when the write is done.
+    std::string refusal;
+    // The view after: its mode, its current row with what was typed, and how
+    // many stored rows it shows.
+    TDataSetState state;
+    std::string shown;
+    int records;
+    Rows onDisk;
+    const char* schema = kLiquids;
+};
+
+TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOtherwise) {
+    const auto replaceFile = [](SharedTable& t) {
+        std::filesystem::path fresh = t.folder.path() / "Ciecze.db.new";
+        test::makeTableFile(t.folder.path(), "Ciecze.db.new", R"(
+            CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
+                "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
+            INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
+            INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
+        )");
+        std::filesystem::rename(fresh, t.folder.path() / "Ciecze.db");
+    };
+    const auto reuseLastRow = [](SharedTable& t) {
+        t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Glikol';
+                   INSERT INTO "Ciecze" VALUES ('Aceton', 20, 784, 0.41);)");
+    };
+    const Rows afterReuse = {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton 20 784 0,41"};
+    const Rows original = {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"};
+    const SharedCase cases[] = {
+        {"reused row: a post", reuseLastRow,
+         [](TTable& t) {
+             t.Last();
+             t.Edit();
+             t.FieldByName("Temperatura")->setAsString("25");
+             t.Post();
+         },
+         kChangedElsewhere, dsEdit, "Glikol 25 1113 16,1", 3, afterReuse},
+        {"reused row: a delete", reuseLastRow,
+         [](TTable& t) {
+             t.Last();
+             t.Delete();
+         },
+         kChangedElsewhere, dsBrowse, "Glikol 20 1113 16,1", 3, afterReuse},
+        {"VACUUM renumbered the rows",
+         [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Woda'; VACUUM;)"); },
+         [](TTable& t) {
+             t.Next();
+             t.Edit();
+             t.FieldByName("Gestosc")->setAsString("790");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Etanol 20 790 1,51",
+         3,
+         {"Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"lost update: another field of the row",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Lepkosc")->setAsString("1,1");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda 20 998,2 1,1",
+         3,
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"lost update: the same field",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Gestosc")->setAsString("999");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda 20 999 1,004",
+         3,
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"refresh over a change",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Woda destyl.' WHERE rowid = 1;)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Nazwa Cieczy")->setAsString("Woda morska");
+             t.Refresh();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda morska 20 998,2 1,004",
+         3,
+         {"Woda destyl. 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"ignored insert",
+         [](SharedTable& t) { t.other(R"(INSERT INTO "Ciecze" VALUES ('Aceton', 20, 784, 0.41);)"); },
+         [](TTable& t) {
+             t.Append();
+             t.FieldByName("Nazwa Cieczy")->setAsString("Aceton");
+             t.FieldByName("Temperatura")->setAsString("20");
+             t.FieldByName("Gestosc")->setAsString("790");
+             t.Post();
+         },
+         kDroppedByTable,
+         dsInsert,
+         "Aceton 20 790 ",
+         3,
+         {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1", "Aceton 20 784 0,41"},
+         kUniqueLiquids},
+        {"a delete of a row that is gone",
+         [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Etanol';)"); },
+         [](TTable& t) {
+             t.Next();
+             t.Delete();
+         },
+         kChangedElsewhere,
+         dsBrowse,
+         "Etanol 20 789,3 1,51",
+         3,
+         {"Woda 20 998,2 1,004", "Glikol 20 1113 16,1"}},
+        {"replaced file: a post before the refresh",
+         replaceFile,
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Temperatura")->setAsString("25");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda 25 998,2 1,004",
+         3,
+         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
+        {"replaced file: refresh, then a post",
+         replaceFile,
+         [](TTable& t) {
+             t.Refresh();
+             t.Last();
+             t.Edit();
+             t.FieldByName("Temperatura")->setAsString("25");
+             t.Post();
+         },
+         "",
+         dsBrowse,
+         "Rtęć 25 13534 0,114",
+         2,
+         {"Woda 20 998,2 1,004", "Rtęć 25 13534 0,114"}},
+        {"another row changed: both changes kept",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1110 WHERE "Nazwa Cieczy" = 'Glikol';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Lepkosc")->setAsString("1,1");
+             t.Post();
+         },
+         "",
+         dsBrowse,
+         "Woda 20 998,2 1,1",
+         3,
+         {"Woda 20 998,2 1,1", "Etanol 20 789,3 1,51", "Glikol 20 1110 16,1"}},
+        {"a new row after the last was deleted takes its rowid",
+         [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Glikol';)"); },
+         [](TTable& t) {
+             t.Append();
+             t.FieldByName("Nazwa Cieczy")->setAsString("Aceton");
+             t.Post();
+         },
+         "",
+         dsBrowse,
+         "Aceton   ",
+         3,
+         {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton   "}},
+    };
+    for (const SharedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedTable shared(c.schema);
+        ASSERT_EQ(shared.onDisk(), original);
+        c.otherProgram(shared);
+        std::string refusal;
+        try {
+            c.view(shared.table);
+        } catch (const EDatabaseError& e) {
+            refusal = e.what();
+        }
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(shared.table.State(), c.state);
+        EXPECT_EQ(shared.shown(), c.shown);
+        EXPECT_EQ(shared.table.RecordCount(), c.records);
+        EXPECT_EQ(shared.onDisk(), c.onDisk);
+    }
+}
+
+// The refusal's way out: the edit dropped, the table read again, the edit
+// made again keeps the other program's change beside it.
+TEST(TableSharedWithAnotherProgram, AfterARefusalARefreshShowsTheOtherChangeAndThePostKeepsBoth) {
+    SharedTable shared;
+    TTable& table = shared.table;
+    shared.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+    table.Edit();
+    table.FieldByName("Lepkosc")->setAsString("1,1");
+    EXPECT_THROW(table.Refresh(), EDatabaseError);
+    table.Cancel();
+    table.Refresh();
+    EXPECT_EQ(shared.shown(), "Woda 20 1000 1,004");
+    table.Edit();
+    table.FieldByName("Lepkosc")->setAsString("1,1");
+    table.Post();
+    EXPECT_EQ(shared.onDisk()[0], "Woda 20 1000 1,1");
+}
+
+// A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
+// and a whole number past 2^53, which a double cannot hold.
+TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChanged) {
+    test::TempFolder folder;
+    test::makeTableFile(folder.path(), "Ciecze.db", R"(
+        CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Gestosc" DECIMAL(32,10), "Cos1" DECIMAL(32,10));
+        INSERT INTO "Ciecze" VALUES (CAST(X'47EA737479206F6C656A' AS TEXT), 870.5, 9007199254740993);
+    )");
+    TTable table;
+    table.SetDatabaseName(folder.path());
+    table.SetTableName("Ciecze.db");
+    table.Open();
+    EXPECT_EQ(table.FieldByName("Nazwa Cieczy")->AsString(), "G?sty olej");
+
+    SqliteDb other(folder.path() / "Ciecze.db", false);
+    auto stored = [&] {
+        SqliteStatement select = other.prepare(
+            R"(SELECT typeof("Nazwa Cieczy") || ' ' || hex("Nazwa Cieczy") || ' ' || quote("Gestosc") || ' ' ||
+                      quote("Cos1") FROM "Ciecze")");
+        select.step();
+        return select.columnText(0);
+    };
+    auto writes = [&] {
+        SqliteStatement version = other.prepare("PRAGMA data_version");
+        version.step();
+        return version.columnInt64(0);
+    };
+
+    struct Step {
+        const char* what;
+        const char* field;
+        const char* typed;
+        bool written;
+        const char* stored;
+    };
+    const Step steps[] = {
+        {"nothing typed", nullptr, nullptr, false, "text 47EA737479206F6C656A 870.5 9007199254740993"},
+        {"the value it holds typed", "Gestosc", "870,5", false,
+         "text 47EA737479206F6C656A 870.5 9007199254740993"},
+        {"a number changed", "Gestosc", "880", true, "text 47EA737479206F6C656A 880 9007199254740993"},
+        {"the name changed", "Nazwa Cieczy", "Gęsty olej", true,
+         "text 47C499737479206F6C656A 880 9007199254740993"},
+    };
+    std::int64_t version = writes();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        table.Edit();
+        if (step.field) {
+            table.FieldByName(step.field)->setAsString(step.typed);
+        }
+        table.Post();
+        EXPECT_EQ(writes() != version, step.written);
+        version = writes();
+        EXPECT_EQ(stored(), step.stored);
+    }
+    EXPECT_EQ(table.FieldByName("Nazwa Cieczy")->AsString(), "Gęsty olej");
+}
+
+}  // namespace
+}  // namespace duvo
