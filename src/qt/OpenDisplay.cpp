@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    std::string category;
+    std::optional<std::string> category;
     QString text;
 };
 
@@ -25,7 +26,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    heldMessages.push_back({type, context.category ? context.category : "", text});
+    heldMessages.push_back(
+        {type, context.category ? std::optional<std::string>(context.category) : std::nullopt, text});
 }
 
 }  // namespace
@@ -35,8 +37,8 @@ std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
-        previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
-                 message.text);
+        const char* category = message.category ? message.category->c_str() : nullptr;
+        previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
     }
     heldMessages.clear();
     return application;
