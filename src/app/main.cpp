@@ -5,13 +5,14 @@
 
 #include "common/InstallFolder.h"
 #include "qt/DbControls.h"
+#include "qt/OpenDisplay.h"
 #include "qt/QtPlatform.h"
 #include "shell/StartApplication.h"
 
-// The program ends with a failure status when start-up failed or another
-// instance is running.
+// The program ends with a failure status when no display answers, start-up
+// failed or another instance is running.
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
+    std::unique_ptr<QApplication> qt = duvo::openDisplay(argc, argv);
     const std::filesystem::path install = duvo::defaultInstallFolder();
     duvo::QtPlatform platform(install);
     duvo::addDataAwareControls(platform.front());

@@ -31,7 +31,6 @@
 #include "qt/FileFilters.h"
 #include "qt/FormBinding.h"
 #include "qt/HelpPages.h"
-#include "qt/InstanceLock.h"
 #include "qt/PagePainting.h"
 #include "qt/QtFonts.h"
 #include "qt/QtFront.h"
@@ -363,8 +362,8 @@ void QtPlatform::cannotOpen(const std::string& text) {
     messageBox(Application ? Application->Title() : std::string(), text, MsgButtons::Ok, MsgIcon::None);
 }
 
-bool QtPlatform::acquireInstanceLock(const std::string& name) {
-    return takeInstanceLock(name);
+bool QtPlatform::acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) {
+    return lock_.take(folder, name);
 }
 
 bool QtPlatform::printerSetupDialog() {

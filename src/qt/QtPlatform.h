@@ -1,9 +1,9 @@
 #pragma once
 // The platform for people: real windows through the generic front, Qt's
 // message boxes, file and print dialogs, timers, the desktop's launcher
-// (xdg-open) for help, web pages and mail, a file lock for the single
-// instance, and the printer. Construct it after the QApplication and before
-// the TApplication.
+// (xdg-open) for help, web pages and mail, the data folder's lock for the
+// single instance, and the printer. Construct it after the QApplication and
+// before the TApplication.
 
 #include <QPointer>
 #include <QUrl>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/FolderLock.h"
 #include "ui/Platform.h"
 
 class QEventLoop;
@@ -53,7 +54,7 @@ public:
     void showHelp(const std::string& file, int command, long data) override;
     void openUrl(const std::string& url) override;
     void openMail(const std::string& link) override;
-    bool acquireInstanceLock(const std::string& name) override;
+    bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) override;
     bool printerSetupDialog() override;
     void beginDoc() override;
     void endDoc() override;
@@ -99,6 +100,7 @@ private:
     bool held_ = false;
     bool quitting_ = false;
     bool inMessageLoop_ = false;
+    FolderLock lock_;
     std::function<bool(const QUrl&)> openUrl_;
     // Owner of the launches whose status has not come back yet.
     std::unique_ptr<QObject> launches_;

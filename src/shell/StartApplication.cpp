@@ -46,7 +46,7 @@ std::unique_ptr<TApplication> startApplication(Platform& platform,
         platform.sleep(kTitlePageMs);
         delete titlePage;
 
-        if (!platform.acquireInstanceLock(kInstanceLockName)) {
+        if (!platform.acquireInstanceLock(installFolder, kInstanceLockName)) {
             platform.messageBox("Error", "Program otwarty!", MsgButtons::Ok, MsgIcon::None);
             return giveUp(std::move(application));
         }

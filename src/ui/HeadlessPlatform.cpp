@@ -137,9 +137,9 @@ void HeadlessPlatform::showHelp(const std::string& file, int command, long data)
     helpRequests_.push_back({file, command, data});
 }
 
-bool HeadlessPlatform::acquireInstanceLock(const std::string& name) {
+bool HeadlessPlatform::acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) {
     locks_.push_back(name);
-    return !lockTaken_;
+    return !lockTaken_ && lock_.take(folder, name);
 }
 
 void HeadlessPlatform::setPageSize(int width, int height) {

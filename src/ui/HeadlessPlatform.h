@@ -9,8 +9,10 @@
 // - Time is virtual: advance(ms) fires due timers in time order; sleep(ms)
 //   moves the clock without firing any, and a timer that fell due meanwhile
 //   fires once at the next advance.
-// - Help, web and mail requests are recorded; the single-instance lock can be
-//   marked as held by another process.
+// - Help, web and mail requests are recorded. The single-instance lock is the
+//   data folder's real lock, so two platforms starting on one folder exclude
+//   each other as two programs do; it can also be marked as held by another
+//   process.
 // - The printer records what was painted and at what scale; it can be set to
 //   fail at a step of the next document. Pictures are blank images of the
 //   control's size; written pictures are recorded, not written, and a write
@@ -27,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/FolderLock.h"
 #include "ui/Platform.h"
 
 namespace duvo {
@@ -148,7 +151,7 @@ public:
     void showHelp(const std::string& file, int command, long data) override;
     void openUrl(const std::string& url) override { urls_.push_back(url); }
     void openMail(const std::string& link) override { mails_.push_back(link); }
-    bool acquireInstanceLock(const std::string& name) override;
+    bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) override;
     bool printerSetupDialog() override { return printerConfirm_; }
     void beginDoc() override;
     void endDoc() override;
@@ -189,6 +192,7 @@ private:
     std::vector<std::string> mails_;
     bool lockTaken_ = false;
     std::vector<std::string> locks_;
+    FolderLock lock_;
     bool printerConfirm_ = true;
     int pageWidth_ = 4960;
     int pageHeight_ = 7016;

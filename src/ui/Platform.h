@@ -3,6 +3,7 @@
 // front implements it for people, HeadlessPlatform for tests.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -93,9 +94,11 @@ public:
     virtual void showHelp(const std::string& file, int command, long data) = 0;
     virtual void openUrl(const std::string& url) = 0;
     virtual void openMail(const std::string& link) = 0;
-    // Takes the named lock held for the life of the process; false when another
-    // running instance holds it.
-    virtual bool acquireInstanceLock(const std::string& name) = 0;
+    // Takes the named lock of a data folder, held for the life of the platform
+    // (a platform takes one at a time); false when another running program
+    // holds it. A lock that cannot be taken for any other reason throws
+    // FolderLockError, whose message says why.
+    virtual bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) = 0;
 
     // Printing: the setup dialog (false when cancelled), one document, the page
     // size in device pixels, and a control painted with its visible children at

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <cstdlib>
 #include <fstream>
 
 #include "common/Utf8.h"
 #include "qt/FileFilters.h"
 #include "qt/HelpPages.h"
-#include "qt/InstanceLock.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
 #include "qt/QtKeys.h"
@@ -140,23 +138,6 @@ TEST(LabelText, AmpersandsMarkLettersAndTwoShowOne) {
     EXPECT_EQ(labelText("R&&D"), "R&D");
     EXPECT_EQ(labelText("    Program doboru\r\nzaworów"), "    Program doboru\nzaworów");
     EXPECT_EQ(labelText("koniec&"), "koniec&");
-}
-
-TEST(InstanceLock, OnlyTheFirstTakerHoldsTheLock) {
-    test::TempFolder folder;
-    const char* before = std::getenv("XDG_RUNTIME_DIR");
-    std::string saved = before ? before : "";
-    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-    EXPECT_EQ(lockFolder(), folder.path());
-    EXPECT_TRUE(takeInstanceLock("CREATE_MUTEX_TEST"));
-    EXPECT_FALSE(takeInstanceLock("CREATE_MUTEX_TEST")) << "held until the process ends";
-    EXPECT_TRUE(takeInstanceLock("another/lock"));
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "another_lock.lock"));
-    if (before) {
-        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_RUNTIME_DIR");
-    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "common/InstallFolder.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/OtherSession.h"
 
 namespace duvo::test {
 namespace {
@@ -434,6 +435,21 @@ TEST_F(Services, ALaunchGoesOnWhenThePlatformEndsAndNothingIsReported) {
     }
     EXPECT_EQ(test::readFileBytes(launcher.noted()), "http://www.producent.example");
     EXPECT_EQ(reports, QStringList{});
+}
+
+TEST_F(Services, TwoPlatformsOnOneDataFolderExcludeEachOtherUntilTheFirstGoes) {
+    const std::filesystem::path data = folder.path() / "DUVO 2010";
+    std::filesystem::create_directory(data);
+    auto first = std::make_unique<QtPlatform>(data);
+    ASSERT_TRUE(first->acquireInstanceLock(data, "CREATE_MUTEX_TEST"));
+    OtherSession session(folder.path() / "session", OtherSession::Variables::Fresh);
+    QtPlatform second(data);
+    EXPECT_FALSE(second.acquireInstanceLock(data, "CREATE_MUTEX_TEST"));
+    first.reset();
+    EXPECT_TRUE(second.acquireInstanceLock(data, "CREATE_MUTEX_TEST"));
+
+    std::filesystem::create_directory(data / ".Zajety.lock");
+    EXPECT_THROW(second.acquireInstanceLock(data, "Zajety"), FolderLockError) << "never counted as free";
 }
 
 TEST_F(Services, ARenderedFormHasItsClientSizeAndShowsItsControls) {

@@ -5,9 +5,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
-#include <optional>
-#include <string>
 
 #include "qt/ControlBinding.h"
 #include "qt/MenuBinding.h"
@@ -24,31 +21,8 @@ namespace {
 
 using test::widgetOf;
 
-// The single-instance lock lives in the session's runtime folder: the test
-// takes it in a folder of its own.
-class RuntimeFolder {
-public:
-    explicit RuntimeFolder(const std::filesystem::path& folder) {
-        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
-            saved_ = v;
-        }
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    }
-    ~RuntimeFolder() {
-        if (saved_) {
-            setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
-        } else {
-            unsetenv("XDG_RUNTIME_DIR");
-        }
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
 TEST(ShellStart, AFreshStartShowsTheLoginAndAfterTheAdminPasswordTheMainWindow) {
     test::TempFolder folder;
-    RuntimeFolder runtime(folder.path());
     const std::filesystem::path install = folder.path() / "DUVO 2010";
     QtPlatform platform(install);
 

@@ -31,6 +31,7 @@
 #include "sizing_form/Dobor_zaworu.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/OtherSession.h"
 #include "support/StartedProgram.h"
 #include "ui/Help.h"
 #include "ui/Image.h"
@@ -186,6 +187,46 @@ TEST_F(StartUp, ASecondInstanceSaysProgramOtwartyAfterItsTitlePageAndEnds) {
     EXPECT_EQ(platform.sleeps(), std::vector<int>{2000});
     EXPECT_EQ(platform.messageLoopRuns(), 0);
     EXPECT_EQ(Form3, nullptr);
+}
+
+TEST_F(StartUp, OneProgramPerDataFolderWhateverTheSessionOrThePathThatReachesIt) {
+    start();
+    // One application lives in a test at a time: the first program's windows
+    // go, and its platform keeps the lock as the running program does.
+    app.reset();
+    forgetWindows();
+    fs::create_directory_symlink(install, temp.path() / "shared");
+    int n = 0;
+    for (const fs::path& reached : {install, temp.path() / "shared"}) {
+        for (auto variables : {test::OtherSession::Variables::Fresh, test::OtherSession::Variables::Unset}) {
+            test::OtherSession session(temp.path() / ("session" + std::to_string(n++)), variables);
+            HeadlessPlatform second;
+            EXPECT_FALSE(startApplication(second, reached)) << reached;
+            ASSERT_EQ(second.messages().size(), 1u) << reached;
+            EXPECT_EQ(second.messages()[0].text, "Program otwarty!");
+            EXPECT_EQ(second.sleeps(), std::vector<int>{2000});
+        }
+    }
+}
+
+TEST_F(StartUp, ALockThatCannotBeTakenEndsTheStartWithItsCause) {
+    installDefaults(install);
+    const fs::path elsewhere = temp.path() / "elsewhere";
+    fs::create_symlink(elsewhere, install / ".CREATE_MUTEX_TEST.lock");
+
+    app = startApplication(platform, install);
+
+    EXPECT_FALSE(app);
+    ASSERT_EQ(platform.messages().size(), 1u);
+    const auto& box = platform.messages()[0];
+    EXPECT_TRUE(box.errorBox);
+    EXPECT_EQ(box.caption, "DUVO 2010");
+    EXPECT_EQ(box.text, "Nie można zablokować folderu programu \"" + install.string() +
+                            "\": plik blokady \".CREATE_MUTEX_TEST.lock\" jest dowiązaniem symbolicznym.");
+    EXPECT_EQ(platform.sleeps(), std::vector<int>{2000}) << "the lock is taken after the title page";
+    EXPECT_FALSE(fs::exists(elsewhere));
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(Application, nullptr);
 }
 
 TEST_F(StartUp, AStartRemovesWhatKilledCatalogueRewritesLeftAndNothingElse) {

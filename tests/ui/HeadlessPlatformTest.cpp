@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/HeadlessApp.h"
+#include "support/TempFolder.h"
 #include "ui/Edit.h"
 #include "ui/Errors.h"
 #include "ui/Label.h"
@@ -27,12 +28,13 @@ TEST(HeadlessPlatform, MessageBoxesAnswerFromTheQueueThenWithTheFirstButton) {
 
 TEST(HeadlessPlatform, RequestsToTheDesktopAreRecorded) {
     HeadlessPlatform p;
+    test::TempFolder folder;
     p.showHelp("C:/Program Files/DUVO 2010/Help/DUVO2010.HLP", 3, 0);
     p.openUrl("http://www.example.com");
     p.openMail("mailto:biuro@example.com");
-    EXPECT_TRUE(p.acquireInstanceLock("CREATE_MUTEX_TEST"));
+    EXPECT_TRUE(p.acquireInstanceLock(folder.path(), "CREATE_MUTEX_TEST"));
     p.setInstanceLockTaken(true);
-    EXPECT_FALSE(p.acquireInstanceLock("CREATE_MUTEX_TEST"));
+    EXPECT_FALSE(p.acquireInstanceLock(folder.path(), "CREATE_MUTEX_TEST"));
     EXPECT_EQ(p.helpRequests().at(0).command, 3);
     EXPECT_EQ(p.urls(), (std::vector<std::string>{"http://www.example.com"}));
     EXPECT_EQ(p.mails(), (std::vector<std::string>{"mailto:biuro@example.com"}));

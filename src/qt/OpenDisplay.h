@@ -1,0 +1,18 @@
+#pragma once
+// The Qt application on the desktop's display (X or Wayland, as Qt chooses).
+
+#include <QApplication>
+#include <memory>
+
+namespace duvo {
+
+inline constexpr const char* kNoDisplayMessage =
+    "Nie znaleziono ekranu: ustaw DISPLAY lub WAYLAND_DISPLAY (program potrzebuje pulpitu graficznego).";
+
+// Makes the application. When no display answers (none is named, or the one
+// named does not answer), the process ends with kNoDisplayMessage as the one
+// line on the error stream and status 1; otherwise what Qt said on the way is
+// passed on as it would have been.
+std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);
+
+}  // namespace duvo
