@@ -189,6 +189,7 @@ TEST_F(StartUp, ASecondInstanceSaysProgramOtwartyAfterItsTitlePageAndEnds) {
 }
 
 TEST_F(StartUp, AStartRemovesWhatKilledCatalogueRewritesLeftAndNothingElse) {
+    SKIP_WITHOUT_CALL_FILTER();
     start();
     app.reset();
     forgetWindows();
