@@ -1,7 +1,10 @@
 #include "catalogue/CatalogueOperations.h"
 
+#include <cstdio>
+
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
+#include "common/FileChangeLock.h"
 
 namespace duvo {
 
@@ -12,6 +15,10 @@ enum class WhenMissing { stop, goOn };
 template <CatalogueRecord Rec, class Edit>
 ChangeResult change(const std::filesystem::path& file, CatalogueImage<Rec>& image, WhenMissing whenMissing,
                     Edit edit) {
+    // Held from the read to the rename, so that another program changing the
+    // same file (a team shares one catalogue through links) waits for this
+    // change instead of undoing it.
+    FileChangeLock lock(file);
     ReadStatus read = readCatalogue(file, image);
     if (read == ReadStatus::failed || (read == ReadStatus::missing && whenMissing == WhenMissing::stop)) {
         return ChangeResult::readFailed;
@@ -20,6 +27,11 @@ ChangeResult change(const std::filesystem::path& file, CatalogueImage<Rec>& imag
     ChangeResult result = edit(changed);
     if (result != ChangeResult::done) {
         return result;
+    }
+    if (!lock.held()) {
+        // Where no lock can be taken, no rewrite can be made either.
+        std::fputs("Cannot open output file.\n", stderr);
+        return ChangeResult::writeFailed;
     }
     if (!writeCatalogue(file, changed)) {
         return ChangeResult::writeFailed;

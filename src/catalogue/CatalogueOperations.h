@@ -7,6 +7,11 @@
 // Only an append goes on when the file is missing, and so creates it. When a
 // file that exists cannot be read, nothing is written: a file is never
 // overwritten from an image older than itself.
+//
+// Each operation holds the file's change lock (common/FileChangeLock.h) from
+// its read to its write, so that changes that several programs make to one
+// file at the same moment are each kept: one waits for the other. A file whose
+// lock cannot be taken is not written (writeFailed).
 
 #include <cstddef>
 #include <filesystem>

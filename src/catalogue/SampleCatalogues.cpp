@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "common/Cp1250.h"
 #include "common/EmbeddedData.h"
+#include "common/FileChangeLock.h"
 #include "common/InstallFolder.h"
 
 namespace duvo {
@@ -180,13 +181,27 @@ std::string_view embedded(const char* key) {
     return it->second;
 }
 
+bool present(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+}
+
 // Every entry appended to an empty image, written once: the file is new, so
-// there is nothing to read first.
+// there is nothing to read first. That it is new is seen again under the
+// file's change lock, so that a file that a change of another program creates
+// meanwhile is kept.
 template <class Image, class Entry>
 bool installInto(const std::filesystem::path& file, const std::vector<Entry>& entries) {
-    std::error_code ec;
-    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+    if (present(file)) {
         return true;
+    }
+    FileChangeLock lock(file);
+    if (present(file)) {
+        return true;
+    }
+    if (!lock.held()) {
+        std::fputs("Cannot open output file.\n", stderr);
+        return false;
     }
     Image image;
     for (const Entry& entry : entries) {

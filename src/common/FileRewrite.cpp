@@ -99,17 +99,6 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
     return -1;
 }
 
-// The temporary file has no name while it is written, where the file system
-// allows it, so that a rewrite killed meanwhile leaves nothing behind; the
-// temporary path stays empty until nameTemporary gives it one. Elsewhere (a
-// file system that refuses unnamed files, with EOPNOTSUPP, EISDIR, EINVAL or
-// another reason) the temporary file is named from the start.
-int openTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
-    temporary.clear();
-    int fd = ::open(folderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    return fd >= 0 ? fd : createTemporary(file, temporary);
-}
-
 // Links the unnamed file under a temporary name, locked first, so that no
 // cleaner takes it before the rename. A file system that keeps no locks
 // leaves it unlocked, as createTemporary does.
@@ -158,43 +147,55 @@ void syncFolder(const std::filesystem::path& file) {
     }
 }
 
-}  // namespace
+// The new content in the temporary file, flushed to disk, with the old
+// file's permissions.
+bool fill(int fd, const struct stat* old, const char* data, std::size_t size) {
+    return (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && writeAll(fd, data, size) && ::fsync(fd) == 0;
+}
 
-void removeStaleTemporaries(const std::filesystem::path& file) {
-    std::string prefix = temporaryPrefix(file);
+void removeStaleBeside(const std::filesystem::path& target) {
+    std::string prefix = temporaryPrefix(target);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folderOf(file), ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folderOf(target), ec)) {
         if (isTemporaryName(entry.path().filename().string(), prefix)) {
             removeIfStale(entry.path());
         }
     }
 }
 
-bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size) {
-    struct stat old {};
-    bool exists = ::stat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        cannotOpen();
-        return false;
-    }
-    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)) {
-        cannotOpen();
-        return false;
-    }
-    removeStaleTemporaries(file);
+enum class Temporary { unnamed, named };
 
+enum class Attempt { done, failed, unnamedUnavailable };
+
+// One rewrite of the target through a temporary file of the given kind. An
+// unnamed one gets its name once it holds the content. Where it cannot be
+// made, or named for any reason but a clash of names (a file system that keeps
+// no unnamed files, /proc not mounted), it is dropped and unavailable: the
+// caller writes again through a named one.
+Attempt rewriteThrough(Temporary kind, const std::filesystem::path& file, const std::filesystem::path& target,
+                       const struct stat* old, const char* data, std::size_t size) {
+    const bool unnamed = kind == Temporary::unnamed;
     std::filesystem::path temporary;
-    FileDescriptor fd(openTemporary(file, temporary));
+    FileDescriptor fd(unnamed ? ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                              : createTemporary(target, temporary));
     if (fd.get() < 0) {
+        if (unnamed) {
+            return Attempt::unnamedUnavailable;
+        }
         cannotOpen();
-        return false;
+        return Attempt::failed;
     }
-    bool ok = (!exists || ::fchmod(fd.get(), old.st_mode & 07777) == 0) && writeAll(fd.get(), data, size) &&
-              ::fsync(fd.get()) == 0 && (!temporary.empty() || nameTemporary(fd.get(), file, temporary));
+    bool ok = fill(fd.get(), old, data, size);
+    if (ok && unnamed && !nameTemporary(fd.get(), target, temporary)) {
+        if (errno != EEXIST) {
+            return Attempt::unnamedUnavailable;
+        }
+        ok = false;
+    }
     int error = errno;
     // Renamed while still locked, so that no cleaner takes it meanwhile. The
     // descriptor's close cannot lose data any more: fsync has told.
-    if (ok && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (ok && ::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -203,9 +204,57 @@ bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_
             ::unlink(temporary.c_str());
         }
         reportFailure(file, error);
+        return Attempt::failed;
+    }
+    return Attempt::done;
+}
+
+}  // namespace
+
+std::filesystem::path rewriteTarget(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return file;
+    }
+    std::error_code ec;
+    std::filesystem::path target = std::filesystem::canonical(file, ec);
+    return ec ? std::filesystem::path() : target;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    std::filesystem::path target = rewriteTarget(file);
+    if (!target.empty()) {
+        removeStaleBeside(target);
+    }
+}
+
+bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size) {
+    const std::filesystem::path target = rewriteTarget(file);
+    if (target.empty()) {
+        cannotOpen();
         return false;
     }
-    syncFolder(file);
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) {
+        cannotOpen();
+        return false;
+    }
+    if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
+        cannotOpen();
+        return false;
+    }
+    removeStaleBeside(target);
+
+    const struct stat* mode = exists ? &old : nullptr;
+    Attempt attempt = rewriteThrough(Temporary::unnamed, file, target, mode, data, size);
+    if (attempt == Attempt::unnamedUnavailable) {
+        attempt = rewriteThrough(Temporary::named, file, target, mode, data, size);
+    }
+    if (attempt != Attempt::done) {
+        return false;
+    }
+    syncFolder(target);
     return true;
 }
 

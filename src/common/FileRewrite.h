@@ -5,10 +5,15 @@
 // the program may not write, or something else than a file in its place, is
 // not replaced.
 //
+// A symbolic link in the file's place stays: the file that it leads to is
+// rewritten, and the temporary files are beside that file. A link that leads
+// nowhere (to no file, or round in a loop) is refused and left as it is.
+//
 // The temporary file has no name while it is written, so that a rewrite killed
 // meanwhile leaves nothing behind; just before the rename it is named
 // ".<name>.<process id>.<n>.tmp". On a file system that keeps no unnamed files
-// it has that name from the start.
+// it has that name from the start, and where an unnamed one cannot be named
+// (without /proc) the content is written again to one named from the start.
 //
 // The writer holds a lock on its temporary file until the rename. A named one
 // that no process holds is the leftover of a rewrite that was killed; such
@@ -24,11 +29,16 @@
 
 namespace duvo {
 
+// The file that a rewrite of the path writes: the path itself, or the file
+// that its symbolic links lead to. Empty when they lead nowhere.
+std::filesystem::path rewriteTarget(const std::filesystem::path& file);
+
 // True when the file now holds the bytes.
 bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size);
 
 // Removes the temporary files of earlier rewrites of the file that no running
-// rewrite holds.
+// rewrite holds, where the rewrites put them: beside the file that its links
+// lead to.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace duvo

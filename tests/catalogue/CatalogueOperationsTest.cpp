@@ -1,7 +1,10 @@
 #include "catalogue/CatalogueOperations.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -180,6 +183,66 @@ TEST_F(CatalogueOperations, TwoWindowsChangingOneFileLoseNoRecord) {
     ASSERT_EQ(deleteRecord(silowniki(), catalogueWindow, "S1"), ChangeResult::done);
     ASSERT_EQ(appendSilownik(silowniki(), addWindow, test::silownikEntry(9)), ChangeResult::done);
     EXPECT_EQ(namesInUse(fileImage<SilownikiImage>(silowniki())), (Strings{"S0", "S4", "S2", "S3", "S9"}));
+}
+
+// Two programs, each with its data folder, share one catalogue through links
+// and append at the same moment: every append that either reports done is in
+// the file.
+TEST_F(CatalogueOperations, TwoProgramsAppendingToOneSharedFileAtOnceLoseNoType) {
+    constexpr int kAppends = 50;
+    test::TempFolder shared;
+    test::TempFolder other;
+    const fs::path catalogue = shared.path() / "Silowniki.tab";
+    test::writeFileBytes(catalogue, test::imageBytes(test::silownikiWith(2)));
+    fs::create_directory(includeFolder(other.path()));
+    fs::create_symlink(catalogue, silowniki());
+    fs::create_symlink(catalogue, silownikiPath(other.path()));
+
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    // Each program gives the number of its appends that were done.
+    auto program = [&](const fs::path& file, int firstSeed) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            char go;
+            if (::read(start[0], &go, 1) != 0) {
+                ::_exit(255);
+            }
+            int done = 0;
+            SilownikiImage image;
+            for (int i = 0; i < kAppends; ++i) {
+                done += appendSilownik(file, image, test::silownikEntry(firstSeed + i)) == ChangeResult::done;
+            }
+            ::_exit(done);
+        }
+        return child;
+    };
+    const pid_t first = program(silowniki(), 100);
+    const pid_t second = program(silownikiPath(other.path()), 200);
+    ::close(start[0]);
+    ::close(start[1]);
+    for (pid_t child : {first, second}) {
+        int status = -1;
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), kAppends);
+    }
+
+    Strings expected{"S0", "S1"};
+    for (int seed : {100, 200}) {
+        for (int i = 0; i < kAppends; ++i) {
+            expected.push_back("S" + std::to_string(seed + i));
+        }
+    }
+    Strings stored = namesInUse(fileImage<SilownikiImage>(catalogue));
+    std::sort(stored.begin(), stored.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(stored, expected);
+    EXPECT_TRUE(fs::is_symlink(silowniki()));
+    EXPECT_TRUE(fs::is_symlink(silownikiPath(other.path())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(CatalogueOperations, InvalidUtf8IsStoredAsQuestionMarksAndHidesNoRecordOrEntry) {

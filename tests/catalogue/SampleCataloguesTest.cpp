@@ -1,15 +1,19 @@
 #include "catalogue/SampleCatalogues.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "common/EmbeddedData.h"
+#include "common/FileChangeLock.h"
 #include "common/InstallFolder.h"
 #include "common/NumberText.h"
 #include "support/CatalogueFixtures.h"
@@ -115,6 +119,79 @@ TEST(SampleCatalogues, ACatalogueFileThatExistsIsLeftAsItIs) {
     ASSERT_TRUE(installSampleCatalogues(install.path()));
     EXPECT_EQ(test::readFileBytes(zaworyPath(install.path())), own);
     EXPECT_EQ(fs::file_size(silownikiPath(install.path())), 675'000u);
+}
+
+// True once the process waits for an flock that another holds.
+bool waitsForALock(pid_t process) {
+    std::ifstream locks("/proc/locks");
+    const std::string waiter = " " + std::to_string(process) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Another program puts back a missing catalogue while this one creates it
+// with a change: the install waits for the change and keeps what it wrote.
+TEST(SampleCatalogues, AnInstallWaitsForAChangeOfTheCatalogueAndKeepsItsFile) {
+    test::TempFolder install;
+    fs::create_directories(includeFolder(install.path()));
+    const fs::path zawory = zaworyPath(install.path());
+    const std::string own = test::imageBytes(test::zaworyWith(2));
+
+    // The change runs in a process of its own, as its lock would go to every
+    // process forked while it is held.
+    int held[2];
+    int go[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t change = ::fork();
+    ASSERT_GE(change, 0);
+    if (change == 0) {
+        ::close(go[1]);
+        {
+            FileChangeLock lock(zawory);
+            char c = lock.held() ? 'y' : 'n';
+            if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 0) {
+                ::_exit(1);
+            }
+            test::writeFileBytes(zawory, own);
+        }
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(go[0]);
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(go[1]);
+        ::_exit(installSampleCatalogues(install.path()) ? 0 : 1);
+    }
+    int status = 0;
+    bool ended = false;
+    while (!ended && !waitsForALock(other)) {
+        ended = ::waitpid(other, &status, WNOHANG) == other;
+    }
+    EXPECT_FALSE(ended) << "the install ended while the change held the catalogue";
+    EXPECT_FALSE(fs::exists(zawory));
+
+    ::close(go[1]);
+    int changeStatus = 0;
+    ASSERT_EQ(::waitpid(change, &changeStatus, 0), change);
+    EXPECT_TRUE(WIFEXITED(changeStatus) && WEXITSTATUS(changeStatus) == 0);
+    if (!ended) {
+        ASSERT_EQ(::waitpid(other, &status, 0), other);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::readFileBytes(zawory), own);
+    EXPECT_EQ(fs::file_size(silownikiPath(install.path())), 675'000u);
+    ::close(held[0]);
 }
 
 TEST(SampleCatalogues, AnInstallFolderThatCannotBeMadeIsReported) {

@@ -23,9 +23,11 @@ class FileRewrite : public ::testing::Test {
 protected:
     fs::path file() const { return folder.path() / "Zawory.tab"; }
 
-    std::set<std::string> names() const {
+    std::set<std::string> names() const { return namesIn(folder.path()); }
+
+    static std::set<std::string> namesIn(const fs::path& place) {
         std::set<std::string> out;
-        for (const auto& item : fs::directory_iterator(folder.path())) {
+        for (const auto& item : fs::directory_iterator(place)) {
             out.insert(item.path().filename().string());
         }
         return out;
@@ -54,20 +56,24 @@ protected:
     test::TempFolder folder;
 };
 
-// On this machine's file systems and on one that keeps no unnamed files, a
-// rewrite leaves the new bytes under the file's name with the old file's
-// permissions, and no other file.
-TEST_F(FileRewrite, BothKindsOfTemporaryFileGiveTheSameFile) {
+// On this machine's file systems, on one that keeps no unnamed files and where
+// an unnamed file cannot be named, a rewrite leaves the new bytes under the
+// file's name with the old file's permissions, and no other file.
+TEST_F(FileRewrite, EveryKindOfTemporaryFileGivesTheSameFile) {
+    SKIP_WITHOUT_CALL_FILTER();
+    using test::UnnamedFiles;
     struct Case {
         const char* name;
-        bool unnamedRefused;
+        UnnamedFiles unnamed;
         bool existed;
     };
     const Case cases[] = {
-        {"unnamed, over an old file", false, true},
-        {"unnamed, a new file", false, false},
-        {"named, over an old file", true, true},
-        {"named, a new file", true, false},
+        {"unnamed, over an old file", UnnamedFiles::AsTheFileSystemDoes, true},
+        {"unnamed, a new file", UnnamedFiles::AsTheFileSystemDoes, false},
+        {"named, over an old file", UnnamedFiles::Refused, true},
+        {"named, a new file", UnnamedFiles::Refused, false},
+        {"unnamed that cannot be named, over an old file", UnnamedFiles::Unnameable, true},
+        {"unnamed that cannot be named, a new file", UnnamedFiles::Unnameable, false},
     };
     const std::string content = "nowa zawartość\r\n" + std::string(70'000, 'k');
     for (const Case& c : cases) {
@@ -77,8 +83,9 @@ TEST_F(FileRewrite, BothKindsOfTemporaryFileGiveTheSameFile) {
             test::writeFileBytes(file(), "stary");
             fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         }
-        auto rewrite = [&] { return rewriteFile(file(), content.data(), content.size()) ? 0 : 1; };
-        ASSERT_EQ(c.unnamedRefused ? test::withUnnamedFilesRefused(rewrite) : rewrite(), 0);
+        ASSERT_EQ(test::withUnnamedFiles(
+                      c.unnamed, [&] { return rewriteFile(file(), content.data(), content.size()) ? 0 : 1; }),
+                  0);
         EXPECT_EQ(test::readFileBytes(file()), content);
         EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
         if (c.existed) {
@@ -104,6 +111,7 @@ TEST_F(FileRewrite, ARewriteKilledWhileItsFileHasNoNameLeavesNothingBehind) {
 }
 
 TEST_F(FileRewrite, AKilledRewriteLeavesTheOldFileAndTheNextRewriteClearsItsLeftover) {
+    SKIP_WITHOUT_CALL_FILTER();
     test::writeFileBytes(file(), "stary");
     killRewrite(file());
     ASSERT_EQ(leftovers().size(), 1u) << "the rewrite was killed halfway";
@@ -116,6 +124,7 @@ TEST_F(FileRewrite, AKilledRewriteLeavesTheOldFileAndTheNextRewriteClearsItsLeft
 }
 
 TEST_F(FileRewrite, OnlyLeftoversThatNoRewriteHoldsGoAndNoOtherFile) {
+    SKIP_WITHOUT_CALL_FILTER();
     test::writeFileBytes(file(), "katalog");
     killRewrite(file());
     std::string killed = *leftovers().begin();
@@ -150,6 +159,90 @@ TEST_F(FileRewrite, OnlyLeftoversThatNoRewriteHoldsGoAndNoOtherFile) {
     removeStaleTemporaries(file());
     expected.erase(running);
     EXPECT_EQ(names(), expected);
+}
+
+// Zawory.tab is a link to a catalogue in a folder that other data folders
+// share.
+class RewriteThroughALink : public FileRewrite {
+protected:
+    RewriteThroughALink() {
+        test::writeFileBytes(sharedFile(), "wspólny");
+        fs::permissions(sharedFile(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+
+    fs::path sharedFile() const { return shared.path() / "Wspolny.tab"; }
+
+    test::TempFolder shared;
+};
+
+TEST_F(RewriteThroughALink, TheLinkStaysAndTheFileItLeadsToTakesTheBytes) {
+    fs::create_symlink("Wspolny.tab", shared.path() / "Posredni.tab");
+    struct Case {
+        const char* name;
+        fs::path link;
+    };
+    const Case cases[] = {
+        {"absolute link", sharedFile()},
+        {"relative link", fs::relative(sharedFile(), folder.path())},
+        {"link to a link", shared.path() / "Posredni.tab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        fs::create_symlink(c.link, file());
+        const std::string content = std::string("przez ") + c.name;
+
+        ASSERT_TRUE(rewriteFile(file(), content.data(), content.size()));
+        EXPECT_TRUE(fs::is_symlink(file()));
+        EXPECT_EQ(fs::read_symlink(file()), c.link);
+        EXPECT_EQ(test::readFileBytes(sharedFile()), content);
+        EXPECT_EQ(fs::status(sharedFile()).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
+        EXPECT_EQ(namesIn(shared.path()), (std::set<std::string>{"Wspolny.tab", "Posredni.tab"}));
+    }
+}
+
+TEST_F(RewriteThroughALink, ALinkThatLeadsNowhereIsRefusedAndStays) {
+    struct Case {
+        const char* name;
+        fs::path link;
+    };
+    const Case cases[] = {
+        {"to a missing file", shared.path() / "Brak.tab"},
+        {"to itself", "Zawory.tab"},
+        {"round a loop", shared.path() / "Petla.tab"},
+    };
+    fs::create_symlink(file(), shared.path() / "Petla.tab");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        fs::create_symlink(c.link, file());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(rewriteFile(file(), "nowy", 4));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot open output file.\n");
+        EXPECT_EQ(fs::read_symlink(file()), c.link);
+        EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
+        EXPECT_EQ(namesIn(shared.path()), (std::set<std::string>{"Wspolny.tab", "Petla.tab"}));
+        EXPECT_EQ(test::readFileBytes(sharedFile()), "wspólny");
+    }
+}
+
+// The start clears the leftovers of the catalogues named by their links.
+TEST_F(RewriteThroughALink, AKilledRewriteLeavesItsLeftoverBesideTheFileTheLinkLeadsTo) {
+    SKIP_WITHOUT_CALL_FILTER();
+    fs::create_symlink(sharedFile(), file());
+    killRewrite(file());
+    EXPECT_EQ(names(), std::set<std::string>{"Zawory.tab"});
+    std::set<std::string> left = namesIn(shared.path());
+    left.erase("Wspolny.tab");
+    ASSERT_EQ(left.size(), 1u) << "the rewrite was killed halfway";
+    EXPECT_TRUE(left.begin()->starts_with(".Wspolny.tab.")) << *left.begin();
+
+    removeStaleTemporaries(file());
+    EXPECT_EQ(namesIn(shared.path()), std::set<std::string>{"Wspolny.tab"});
+    EXPECT_EQ(test::readFileBytes(sharedFile()), "wspólny");
+    EXPECT_TRUE(fs::is_symlink(file()));
 }
 
 }  // namespace

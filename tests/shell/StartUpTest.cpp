@@ -230,6 +230,7 @@ TEST_F(StartUp, ALockThatCannotBeTakenEndsTheStartWithItsCause) {
 }
 
 TEST_F(StartUp, AStartRemovesWhatKilledCatalogueRewritesLeftAndNothingElse) {
+    SKIP_WITHOUT_CALL_FILTER();
     start();
     app.reset();
     forgetWindows();

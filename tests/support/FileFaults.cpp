@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace duvo::test {
 
@@ -24,28 +25,58 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
+#ifdef DUVO_TEST_CALL_FILTER
+#ifdef __x86_64__
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#else
+constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#endif
+#endif
+
 // From now on, an open of a file without a name fails with EOPNOTSUPP, as on
-// a file system that keeps no such files. False when the process cannot
-// filter its calls. It cannot be undone, so only a child process calls it.
-bool refuseUnnamedFiles() {
+// a file system that keeps no such files; or such a file opens, but giving it
+// a name fails with ENOENT, as where /proc is not mounted. False when the
+// process cannot filter its calls. It cannot be undone, so only a child
+// process calls it.
+bool filterUnnamedFiles(UnnamedFiles unnamed) {
+    if (unnamed == UnnamedFiles::AsTheFileSystemDoes) {
+        return true;
+    }
+#ifdef DUVO_TEST_CALL_FILTER
+    // The numbers are those of the architecture built for; a call made as
+    // another one ends the process.
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
     // openat(folder, path, flags, mode): the flags' low word, little-endian.
     constexpr std::uint32_t kFlagsWord = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
     constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    const sock_filter openUnnamed[] = {
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsWord),
         BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    // An unnamed file is named by linking /proc/self/fd/<n>.
+    const sock_filter nameUnnamed[] = {
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
+    };
+    if (unnamed == UnnamedFiles::Refused) {
+        filter.insert(filter.end(), std::begin(openUnnamed), std::end(openUnnamed));
+    } else {
+        filter.insert(filter.end(), std::begin(nameUnnamed), std::end(nameUnnamed));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    return false;
+#endif
 }
 
 void giveAway(const std::filesystem::path& folder) {
@@ -87,6 +118,10 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
         return body();
     }
     giveAway(folder);
+    return runAsNobody(body);
+}
+
+int runAsNobody(const std::function<int()>& body) {
     return exitStatus(childStatus(
         [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
         body));
@@ -94,7 +129,7 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
 
 bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body, UnnamedFiles unnamed) {
     auto prepare = [&] {
-        if (unnamed == UnnamedFiles::Refused && !refuseUnnamedFiles()) {
+        if (!filterUnnamedFiles(unnamed)) {
             return false;
         }
         std::signal(SIGXFSZ, SIG_DFL);
@@ -112,8 +147,8 @@ bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body, Unnamed
     return status && WIFSIGNALED(*status) && WTERMSIG(*status) == SIGXFSZ;
 }
 
-int withUnnamedFilesRefused(const std::function<int()>& body) {
-    return exitStatus(childStatus(refuseUnnamedFiles, body));
+int withUnnamedFiles(UnnamedFiles unnamed, const std::function<int()>& body) {
+    return exitStatus(childStatus([unnamed] { return filterUnnamedFiles(unnamed); }, body));
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

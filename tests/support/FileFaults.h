@@ -13,10 +13,25 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
+// Runs the body in a child process under the "nobody" ids, as only root can.
+// Gives the body's result, or -1 when the child did not end normally.
+int runAsNobody(const std::function<int()>& body);
+
+// The faults of unnamed files below filter the system calls of a child
+// process; the filter knows the calls of x86-64 and aarch64. Elsewhere a test
+// that needs them skips, saying why.
+#if defined(__x86_64__) || defined(__aarch64__)
+#define DUVO_TEST_CALL_FILTER
+#define SKIP_WITHOUT_CALL_FILTER() static_cast<void>(0)
+#else
+#define SKIP_WITHOUT_CALL_FILTER() GTEST_SKIP() << "no system-call filter for this architecture"
+#endif
+
 // How the file systems of a child process take a file opened without a name
-// (O_TMPFILE): refused, as by file systems that keep no unnamed files, or as
-// the file system at hand takes it.
-enum class UnnamedFiles { Refused, AsTheFileSystemDoes };
+// (O_TMPFILE): refused, as by file systems that keep no unnamed files; taken,
+// but never given a name, as where /proc is not mounted; or as the file
+// system at hand takes it.
+enum class UnnamedFiles { Refused, Unnameable, AsTheFileSystemDoes };
 
 // Runs the body in a child process that the kernel kills once a file it
 // writes grows past the given size, as a program killed halfway through a
@@ -25,9 +40,9 @@ enum class UnnamedFiles { Refused, AsTheFileSystemDoes };
 bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body,
                         UnnamedFiles unnamed = UnnamedFiles::Refused);
 
-// Runs the body in a child process whose file systems refuse unnamed files.
+// Runs the body in a child process whose file systems take unnamed files so.
 // Gives the body's result, or -1 when the child did not end normally.
-int withUnnamedFilesRefused(const std::function<int()>& body);
+int withUnnamedFiles(UnnamedFiles unnamed, const std::function<int()>& body);
 
 // While it lives, no file can grow past the given size: a write that would
 // pass it fails as on a full disk.
