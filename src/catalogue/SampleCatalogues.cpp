@@ -186,12 +186,23 @@ bool present(const std::filesystem::path& file) {
     return std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
 }
 
-// Every entry appended to an empty image, written once: the file is new, so
-// there is nothing to read first. That it is new is seen again under the
-// file's change lock, so that a file that a change of another program creates
-// meanwhile is kept.
+// Every entry appended to an empty image.
 template <class Image, class Entry>
-bool installInto(const std::filesystem::path& file, const std::vector<Entry>& entries) {
+Image imageOf(const std::vector<Entry>& entries) {
+    Image image;
+    for (const Entry& entry : entries) {
+        if (appendTo(image, entry) != ChangeResult::done) {
+            throw SampleCatalogueError("Cannot install the sample type " + entry.nazwa);
+        }
+    }
+    return image;
+}
+
+// Written once: the file is new, so there is nothing to read first. That it
+// is new is seen again under the file's change lock, so that a file that a
+// change of another program creates meanwhile is kept.
+template <class Image>
+bool installInto(const std::filesystem::path& file, Image (*sample)()) {
     if (present(file)) {
         return true;
     }
@@ -203,15 +214,7 @@ bool installInto(const std::filesystem::path& file, const std::vector<Entry>& en
         std::fputs("Cannot open output file.\n", stderr);
         return false;
     }
-    Image image;
-    for (const Entry& entry : entries) {
-        if (appendTo(image, entry) != ChangeResult::done) {
-            std::fprintf(stderr, "Cannot install the sample type %s into %s\n", entry.nazwa.c_str(),
-                         file.c_str());
-            return false;
-        }
-    }
-    return writeCatalogue(file, image);
+    return writeCatalogue(file, sample());
 }
 
 }  // namespace
@@ -224,6 +227,14 @@ std::vector<SilownikEntry> parseSampleSilowniki(std::string_view text) {
     return SampleParser(text, "silowniki.txt", kSilownikFields, SilownikRec::kRows).parse();
 }
 
+ZaworyImage sampleZawory() {
+    return imageOf<ZaworyImage>(parseSampleZawory(embedded(kZaworyKey)));
+}
+
+SilownikiImage sampleSilowniki() {
+    return imageOf<SilownikiImage>(parseSampleSilowniki(embedded(kSilownikiKey)));
+}
+
 bool installSampleCatalogues(const std::filesystem::path& installFolder) {
     std::error_code ec;
     std::filesystem::create_directories(includeFolder(installFolder), ec);
@@ -233,10 +244,8 @@ bool installSampleCatalogues(const std::filesystem::path& installFolder) {
         return false;
     }
     try {
-        bool valves =
-            installInto<ZaworyImage>(zaworyPath(installFolder), parseSampleZawory(embedded(kZaworyKey)));
-        bool actuators = installInto<SilownikiImage>(silownikiPath(installFolder),
-                                                     parseSampleSilowniki(embedded(kSilownikiKey)));
+        bool valves = installInto(zaworyPath(installFolder), sampleZawory);
+        bool actuators = installInto(silownikiPath(installFolder), sampleSilowniki);
         return valves && actuators;
     } catch (const SampleCatalogueError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/CatalogueEdits.h"
+#include "catalogue/CatalogueImage.h"
 
 namespace duvo {
 
@@ -20,6 +21,12 @@ public:
 
 std::vector<ZaworEntry> parseSampleZawory(std::string_view text);
 std::vector<SilownikEntry> parseSampleSilowniki(std::string_view text);
+
+// The sample catalogues, every sample type appended to an empty image as a
+// first start installs them. A sample that does not fit fails with
+// SampleCatalogueError.
+ZaworyImage sampleZawory();
+SilownikiImage sampleSilowniki();
 
 // Appends the sample valve and actuator types to Include/ of the install
 // folder, creating the folder. A catalogue file that exists already is left as

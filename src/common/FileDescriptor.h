@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 
@@ -25,6 +26,10 @@ public:
 private:
     int fd_;
 };
+
+// Writes every byte, going on after interruptions and short writes. False,
+// with errno set, when a write fails (ENOSPC when the disk takes no more).
+bool writeAll(int fd, const char* data, std::size_t size);
 
 // True while the path still names the open file (it was not removed or
 // replaced since it was opened).

@@ -119,24 +119,6 @@ bool nameTemporary(int fd, const std::filesystem::path& file, std::filesystem::p
     return false;
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Makes the rename itself survive a crash; the new file is in place already,
 // so a failure here changes nothing for the caller.
 void syncFolder(const std::filesystem::path& file) {

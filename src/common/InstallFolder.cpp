@@ -1,17 +1,50 @@
 #include "common/InstallFolder.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace duvo {
 
+namespace {
+
+// A path from the environment counts only when it is absolute: a relative one
+// would follow the working folder.
+std::filesystem::path absoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    std::filesystem::path path = value ? value : "";
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+// The home folder in the user's account entry.
+std::filesystem::path accountHome() {
+    long hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : 4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    std::filesystem::path home = found && found->pw_dir ? found->pw_dir : "";
+    return home.is_absolute() ? home : std::filesystem::path();
+}
+
+}  // namespace
+
 std::filesystem::path defaultInstallFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg) {
-        base = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : ".") / ".local" / "share";
+    std::filesystem::path base = absoluteFromEnvironment("XDG_DATA_HOME");
+    if (base.empty()) {
+        std::filesystem::path home = absoluteFromEnvironment("HOME");
+        if (home.empty()) {
+            home = accountHome();
+        }
+        if (home.empty()) {
+            return {};
+        }
+        base = home / ".local" / "share";
     }
     return base / "DUVO 2010";
 }

@@ -6,6 +6,10 @@
 
 namespace duvo {
 
+// A relative XDG_DATA_HOME is ignored, as the XDG rules say. The home folder is
+// HOME when that is absolute, else the one in the user's account entry; the
+// result is empty when neither names one, never a folder below the working
+// folder.
 std::filesystem::path defaultInstallFolder();
 
 // The install folder of the running program. Start-up sets it before any

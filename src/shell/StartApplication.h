@@ -13,13 +13,14 @@ namespace duvo {
 inline constexpr const char* kInstanceLockName = "CREATE_MUTEX_TEST";
 
 // Starts the program in an install folder (created with the defaults when it
-// is missing) and returns the application ready for Run(), its login window
-// the main form. A write past the process's file-size limit fails as a write
-// error from the start on; once the lock is taken, the temporary files of
-// catalogue rewrites that were killed are removed. When start-up fails (the
-// failure is shown in the error box) or another instance holds the lock
-// ("Program otwarty!"), every window is gone again and the result is empty:
-// the program should end with a failure status.
+// is missing, each missing default put back when it exists) and returns the
+// application ready for Run(), its login window the main form. A write past
+// the process's file-size limit fails as a write error from the start on; once
+// the lock is taken, the temporary files of catalogue rewrites that were
+// killed are removed. When start-up fails (the failure is shown in the error
+// box) or another instance holds the lock ("Program otwarty!"), every window
+// is gone again and the result is empty: the program should end with a
+// failure status.
 std::unique_ptr<TApplication> startApplication(Platform& platform,
                                                const std::filesystem::path& installFolder);
 

@@ -2,18 +2,27 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue/CatalogueFiles.h"
 #include "common/InstallFolder.h"
 #include "db/DefaultTables.h"
+#include "shell/Haslo.h"
 #include "shell/StartApplication.h"
+#include "shell/WindowRegistry.h"
+#include "support/CatalogueFixtures.h"
+#include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessPlatform.h"
@@ -23,6 +32,25 @@ namespace duvo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Everything below a folder: each file as its size and a digest of its bytes,
+// each folder and link as such.
+std::map<std::string, std::string> contents(const fs::path& folder) {
+    std::map<std::string, std::string> items;
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(item.path(), folder).string();
+        if (item.is_symlink()) {
+            items[name] = "link to " + fs::read_symlink(item.path()).string();
+        } else if (item.is_directory()) {
+            items[name] = "folder";
+        } else {
+            const std::string bytes = test::readFileBytes(item.path());
+            items[name] =
+                std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>{}(bytes));
+        }
+    }
+    return items;
+}
 
 class InstallOnFirstStart : public ::testing::Test {
 protected:
@@ -61,21 +89,20 @@ TEST_F(InstallOnFirstStart, TheHelpPageIsInstalledAsTheProgramHoldsIt) {
     EXPECT_NE(page.find("OBLICZ"), std::string::npos);
 }
 
-TEST_F(InstallOnFirstStart, AnExistingFolderIsLeftAsItIs) {
+TEST_F(InstallOnFirstStart, AnExistingFolderKeepsWhatItHoldsAndGetsTheDefaults) {
     fs::create_directories(install);
     std::ofstream(install / "notatka.txt") << "moje";
 
     installDefaults(install);
 
-    int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(install)) {
-        ++entries;
-    }
-    EXPECT_EQ(entries, 1);
-    EXPECT_FALSE(fs::exists(includeFolder(install)));
+    EXPECT_EQ(test::readFileBytes(install / "notatka.txt"), "moje");
+    EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
+    EXPECT_TRUE(fs::is_regular_file(tablesFolder(install) / kLiquidsTable));
+    EXPECT_TRUE(fs::is_regular_file(helpPagePath(install)));
+    EXPECT_TRUE(fs::is_directory(picturesFolder(install)));
 }
 
-TEST_F(InstallOnFirstStart, AFolderThatCannotBeMadeIsReportedAndLeavesNothingBehind) {
+TEST_F(InstallOnFirstStart, AFolderThatCannotBeMadeIsReportedWithItsCauseAndLeavesNothingBehind) {
     fs::path blocker = temp.path() / "plik";
     std::ofstream(blocker) << "x";
     fs::path impossible = blocker / "DUVO 2010";
@@ -84,7 +111,8 @@ TEST_F(InstallOnFirstStart, AFolderThatCannotBeMadeIsReportedAndLeavesNothingBeh
 
     EXPECT_FALSE(app);
     ASSERT_EQ(platform.errors().size(), 1u);
-    EXPECT_NE(platform.errors()[0].text.find("Nie można"), std::string::npos);
+    EXPECT_EQ(platform.errors()[0].text,
+              "Nie można utworzyć folderu \"" + blocker.string() + "\": w miejscu folderu jest plik.");
     EXPECT_FALSE(fs::exists(impossible));
 }
 
@@ -100,6 +128,85 @@ TEST_F(InstallOnFirstStart, AFailureHalfwayLeavesNoFolderSoTheNextStartInstallsA
     EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
 }
 
+// A power cut after the rename must find every file's bytes on the disk.
+TEST_F(InstallOnFirstStart, EveryFileIsOnTheDiskBeforeTheFolderIsRenamedIntoPlaceAndTheRenameAfter) {
+    fs::create_directories(install.parent_path());
+    std::set<std::pair<dev_t, ino_t>> synced;
+    std::vector<std::string> unsynced;
+    bool renamed = false;
+    bool parentSyncedAfter = false;
+    const auto inode = [](const fs::path& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return std::pair(st.st_dev, st.st_ino);
+    };
+    test::FileCallHooks hooks;
+    hooks.afterFsync = [&](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        synced.insert({st.st_dev, st.st_ino});
+        parentSyncedAfter =
+            parentSyncedAfter || (renamed && inode(install.parent_path()) == std::pair(st.st_dev, st.st_ino));
+    };
+    // The whole file system: everything on it now.
+    hooks.afterSyncfs = [&](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
+            if (inode(item.path()).first == st.st_dev) {
+                synced.insert(inode(item.path()));
+            }
+        }
+        if (inode(temp.path()).first == st.st_dev) {
+            synced.insert(inode(temp.path()));
+        }
+    };
+    hooks.beforeRename = [&](const char* from, const char* to) {
+        if (fs::path(to) != install) {
+            return;
+        }
+        renamed = true;
+        if (!synced.contains(inode(from))) {
+            unsynced.push_back(from);
+        }
+        for (const auto& item : fs::recursive_directory_iterator(from)) {
+            if (!synced.contains(inode(item.path()))) {
+                unsynced.push_back(fs::relative(item.path(), from).string());
+            }
+        }
+    };
+    {
+        test::WatchedFileCalls watch(std::move(hooks));
+        installDefaults(install);
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(unsynced, std::vector<std::string>{});
+    EXPECT_TRUE(parentSyncedAfter);
+    EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
+}
+
+// Two first starts at one moment: the other one takes this start's new
+// staging folder for a leftover of a killed start before it is locked.
+TEST_F(InstallOnFirstStart, AStagingFolderTakenAwayBeforeItsLockIsMadeAgain) {
+    fs::create_directories(install.parent_path());
+    int takenAway = 0;
+    test::FileCallHooks hooks;
+    hooks.beforeFlock = [&](int fd) {
+        const fs::path locked = test::pathOf(fd);
+        if (takenAway == 0 && locked.filename().string().starts_with("DUVO 2010.install-")) {
+            fs::remove_all(locked);
+            ++takenAway;
+        }
+    };
+    {
+        test::WatchedFileCalls watch(std::move(hooks));
+        installDefaults(install);
+    }
+    EXPECT_EQ(takenAway, 1);
+    EXPECT_EQ(fs::file_size(zaworyPath(install)), 1'500'000u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(install.parent_path()), fs::directory_iterator()), 1);
+}
+
 // A first start killed halfway leaves its staging folder; the next start
 // removes those no running start holds, and nothing else beside them.
 TEST_F(InstallOnFirstStart, StagingFoldersOfKilledStartsAreRemoved) {
@@ -111,7 +218,8 @@ TEST_F(InstallOnFirstStart, StagingFoldersOfKilledStartsAreRemoved) {
         return parent / name;
     };
     const fs::path killed = folder("DUVO 2010.install-4242");
-    const fs::path held = folder("DUVO 2010.install-4343");
+    const fs::path killedRetry = folder("DUVO 2010.install-4242.7");
+    const fs::path held = folder("DUVO 2010.install-4343.0");
     const fs::path notOurs = folder("DUVO 2010.install-old");
     const fs::path otherInstall = folder("Inny program.install-4242");
     const int holder = ::open(held.c_str(), O_RDONLY | O_DIRECTORY);
@@ -120,6 +228,7 @@ TEST_F(InstallOnFirstStart, StagingFoldersOfKilledStartsAreRemoved) {
 
     installDefaults(install);
     EXPECT_FALSE(fs::exists(killed));
+    EXPECT_FALSE(fs::exists(killedRetry));
     EXPECT_TRUE(fs::exists(held / "Include" / "Zawory.tab"));
     EXPECT_TRUE(fs::exists(notOurs / "Include" / "Zawory.tab"));
     EXPECT_TRUE(fs::exists(otherInstall / "Include" / "Zawory.tab"));
@@ -130,6 +239,187 @@ TEST_F(InstallOnFirstStart, StagingFoldersOfKilledStartsAreRemoved) {
     installDefaults(install);
     EXPECT_FALSE(fs::exists(held));
     EXPECT_TRUE(fs::exists(notOurs));
+}
+
+TEST_F(InstallOnFirstStart, WithoutAHomeFolderNothingIsInstalledAnywhere) {
+    const fs::path working = fs::current_path();
+    fs::current_path(temp.path());
+    EXPECT_THROW(
+        {
+            try {
+                installDefaults({});
+            } catch (const InstallError& e) {
+                EXPECT_STREQ(
+                    e.what(),
+                    "Nie można ustalić folderu programu: nie znaleziono folderu domowego użytkownika");
+                throw;
+            }
+        },
+        InstallError);
+    fs::current_path(working);
+    EXPECT_TRUE(fs::is_empty(temp.path()));
+}
+
+// The person who may not write where the folder goes, or where a default is
+// missing, is told so.
+TEST_F(InstallOnFirstStart, AFolderThatMayNotBeWrittenIsReportedAsAMissingPermission) {
+    const fs::path closed = temp.path() / "zamkniety";
+    const fs::path first = closed / "DUVO 2010";
+    const fs::path installed = temp.path() / "DUVO 2010";
+    installDefaults(installed);
+    fs::remove(zaworyPath(installed));
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(includeFolder(installed), fs::perms::owner_read | fs::perms::owner_exec);
+
+    const auto failsWith = [](const fs::path& folder, const std::string& message) {
+        try {
+            installDefaults(folder);
+        } catch (const InstallError& e) {
+            return e.what() == message;
+        }
+        return false;
+    };
+    EXPECT_EQ(test::runAsOwnerOf(temp.path(),
+                                 [&] {
+                                     return failsWith(first, "Nie można przygotować folderu programu \"" +
+                                                                 first.string() + "\": brak uprawnień") &&
+                                                    failsWith(installed, "Nie można zapisać pliku \"" +
+                                                                             zaworyPath(installed).string() +
+                                                                             "\": brak uprawnień")
+                                                ? 0
+                                                : 1;
+                                 }),
+              0);
+    fs::permissions(closed, fs::perms::owner_all);
+    fs::permissions(includeFolder(installed), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(closed));
+    EXPECT_FALSE(fs::exists(zaworyPath(installed)));
+}
+
+class PutBack : public ::testing::Test {
+protected:
+    test::TempFolder temp;
+    fs::path install = temp.path() / "DUVO 2010";
+    HeadlessPlatform platform;
+
+    void TearDown() override { forgetWindows(); }
+};
+
+// At every start each missing default comes back, as a first start installs
+// it; the person's own catalogue next to it keeps its bytes.
+TEST_F(PutBack, EachRemovedDefaultComesBackAndNothingElseChanges) {
+    const fs::path removedItems[] = {
+        tablesFolder({}) / kLiquidsTable,
+        tablesFolder({}) / kValveTypesTable,
+        tablesFolder({}),
+        zaworyPath({}),
+        silownikiPath({}),
+        helpPagePath({}),
+        helpFolder({}) / "menu",
+        helpFolder({}),
+        picturesFolder({}),
+    };
+    const std::string own = test::imageBytes(test::zaworyWith(2));
+    for (const fs::path& removed : removedItems) {
+        SCOPED_TRACE(removed.string());
+        test::TempFolder folder;
+        const fs::path data = folder.path() / "DUVO 2010";
+        installDefaults(data);
+        const fs::path edited = removed == zaworyPath({}) ? silownikiPath({}) : zaworyPath({});
+        test::writeFileBytes(data / edited, own.substr(0, fs::file_size(data / edited)));
+        const auto expected = contents(folder.path());
+        fs::remove_all(data / removed);
+
+        HeadlessPlatform platform;
+        auto app = startApplication(platform, data);
+        EXPECT_TRUE(app);
+        EXPECT_TRUE(platform.messages().empty());
+        app.reset();
+        forgetWindows();
+        EXPECT_EQ(contents(folder.path()), expected);
+    }
+}
+
+TEST_F(PutBack, AFileKilledWhileItIsPutBackNeverHasItsNameHalfWritten) {
+    installDefaults(install);
+    const std::string zawory = test::readFileBytes(zaworyPath(install));
+    for (auto unnamed : {test::UnnamedFiles::AsTheFileSystemDoes, test::UnnamedFiles::Refused}) {
+        fs::remove(zaworyPath(install));
+        ASSERT_TRUE(test::killedWhileWriting(
+            100'000, [&] { installDefaults(install); }, unnamed));
+        EXPECT_FALSE(fs::exists(zaworyPath(install)));
+
+        installDefaults(install);
+        EXPECT_EQ(test::readFileBytes(zaworyPath(install)), zawory);
+        std::set<std::string> names;
+        for (const auto& item : fs::directory_iterator(includeFolder(install))) {
+            names.insert(item.path().filename().string());
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"Zawory.tab", "Silowniki.tab"}));
+    }
+}
+
+// A data path that is not a folder is refused with one message that names
+// it, before anything is written; a link to a folder is that folder.
+TEST_F(PutBack, APathThatIsNotAFolderIsRefusedWithNothingWritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        fs::path named;
+    };
+    const fs::path elsewhere = temp.path() / "gdzie indziej";
+    const Case cases[] = {
+        {"a file", [&] { test::writeFileBytes(install, "moje"); }, install},
+        {"a link to a file",
+         [&] {
+             test::writeFileBytes(elsewhere, "moje");
+             fs::create_symlink(elsewhere, install);
+         },
+         install},
+        {"a link that leads nowhere", [&] { fs::create_symlink(elsewhere, install); }, install},
+        {"a file in place of Tabele",
+         [&] {
+             installDefaults(install);
+             fs::remove(zaworyPath(install));
+             fs::remove_all(tablesFolder(install));
+             test::writeFileBytes(tablesFolder(install), "moje");
+         },
+         tablesFolder(install)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(install);
+        fs::remove_all(elsewhere);
+        c.make();
+        const auto before = contents(temp.path());
+        HeadlessPlatform platform;
+
+        auto app = startApplication(platform, install);
+
+        EXPECT_FALSE(app);
+        ASSERT_EQ(platform.messages().size(), 1u);
+        EXPECT_EQ(platform.errors().size(), 1u);
+        EXPECT_EQ(platform.messages()[0].text,
+                  "Nie można użyć folderu \"" + c.named.string() + "\": w miejscu folderu jest plik.");
+        EXPECT_EQ(contents(temp.path()), before);
+        EXPECT_EQ(Form3, nullptr);
+    }
+}
+
+TEST_F(PutBack, ALinkToAnEmptyFolderIsFilledThroughTheLink) {
+    const fs::path elsewhere = temp.path() / "wspolny";
+    fs::create_directories(elsewhere);
+    fs::create_symlink(elsewhere, install);
+
+    auto app = startApplication(platform, install);
+
+    EXPECT_TRUE(app);
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_TRUE(fs::is_symlink(install));
+    EXPECT_EQ(fs::file_size(zaworyPath(elsewhere)), 1'500'000u);
+    EXPECT_TRUE(fs::is_regular_file(tablesFolder(elsewhere) / kValveTypesTable));
+    EXPECT_TRUE(fs::is_directory(picturesFolder(elsewhere)));
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST(StartUpFailure, ATableThatCannotBeOpenedEndsStartUpWithTheErrorBoxAndNoLogi
         test::TempFolder temp;
         std::filesystem::path install = temp.path() / "DUVO 2010";
         installDefaults(install);
-        std::filesystem::remove(tablesFolder(install) / table);
+        // A missing table is put back; one that holds something else stays as it is.
+        test::writeFileBytes(tablesFolder(install) / table, "to nie jest tabela");
 
         auto app = startApplication(platform, install);
 
