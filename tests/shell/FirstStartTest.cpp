@@ -337,6 +337,8 @@ TEST_F(PutBack, EachRemovedDefaultComesBackAndNothingElseChanges) {
         EXPECT_TRUE(platform.messages().empty());
         app.reset();
         forgetWindows();
+        // The start's own lock file is no default.
+        fs::remove(data / ("." + std::string(kInstanceLockName) + ".lock"));
         EXPECT_EQ(contents(folder.path()), expected);
     }
 }
