@@ -87,6 +87,10 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
         return body();
     }
     giveAway(folder);
+    return runAsNobody(body);
+}
+
+int runAsNobody(const std::function<int()>& body) {
     return exitStatus(childStatus(
         [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
         body));

@@ -13,6 +13,11 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
+// As root: runs the body in a child process under the "nobody" ids, which own
+// nothing. Gives the body's result, 125 when the ids could not be taken, or -1
+// when the child did not end normally.
+int runAsNobody(const std::function<int()>& body);
+
 // How the file systems of a child process take a file opened without a name
 // (O_TMPFILE): refused, as by file systems that keep no unnamed files, or as
 // the file system at hand takes it.
