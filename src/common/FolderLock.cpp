@@ -42,25 +42,41 @@ FolderLockError lockError(const std::filesystem::path& folder, const std::filesy
                            "\": " + cause(error, file.filename().string()));
 }
 
+// A file, not the folder itself: on NFS an exclusive lock needs a descriptor
+// open for writing, which a folder never has. The folder may be a link (data
+// kept on another disk); the lock file never is, so that no start creates or
+// locks a file elsewhere. When the open for writing is refused, `refused` is
+// its error and the file is opened for reading: a lock file that a start as
+// another user (sudo -E) left, which a local file system locks all the same.
+// O_NONBLOCK: a FIFO in its place opens at once instead of waiting for a writer.
+FileDescriptor openLockFile(const std::filesystem::path& file, int& refused) {
+    constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        refused = errno;
+        fd = ::open(file.c_str(), O_RDONLY | kFlags);
+    }
+    return FileDescriptor(fd);
+}
+
 }  // namespace
 
 bool FolderLock::take(const std::filesystem::path& folder, const std::string& name) {
     held_.reset();
     const std::filesystem::path file = folder / ("." + name + ".lock");
-    // A file, not the folder itself: on NFS an exclusive lock needs a
-    // descriptor open for writing, which a folder never has. The folder may
-    // be a link (data kept on another disk); the lock file never is, so that
-    // no start creates or locks a file elsewhere.
-    FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    int refused = 0;
+    FileDescriptor fd = openLockFile(file, refused);
     if (fd.get() < 0) {
-        throw lockError(folder, file, errno);
+        throw lockError(folder, file, refused != 0 ? refused : errno);
     }
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         if (error == EWOULDBLOCK) {
             return false;
         }
-        throw lockError(folder, file, error);
+        // NFS refuses the lock on a descriptor only for reading; the cause
+        // the person can mend is the permission.
+        throw lockError(folder, file, refused != 0 ? refused : error);
     }
     held_.emplace(std::move(fd));
     return true;

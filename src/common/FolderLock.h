@@ -25,7 +25,9 @@ public:
     // Lets go of the lock held so far, then takes the lock named `name` of
     // `folder`, on its file "<folder>/.<name>.lock". False when another
     // holder has it; FolderLockError when it cannot be taken for any other
-    // reason, a lock file that is a symbolic link among them.
+    // reason, a lock file that is a symbolic link among them. A lock file
+    // that this user may only read (another user's start left it) is locked
+    // through a descriptor open for reading.
     bool take(const std::filesystem::path& folder, const std::string& name);
 
 private:

@@ -3,13 +3,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/FileFaults.h"
 #include "support/OtherSession.h"
 #include "support/TempFolder.h"
 
@@ -120,6 +124,90 @@ TEST_F(DataFolderLock, ALockThatCannotBeTakenIsAnErrorThatSaysWhyAndFollowsNoLin
             EXPECT_EQ(::flock(target.get(), LOCK_EX | LOCK_NB), 0)
                 << c.what << ": the file the link names is free";
         }
+    }
+}
+
+// What a start as "nobody" meets when it takes the folder's lock twice, a
+// line for each take: "taken", "busy" or the error's message.
+std::string takenTwiceAsNobody(const fs::path& folder) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return "no pipe";
+    }
+    FileDescriptor reader(ends[0]);
+    std::optional<FileDescriptor> writer(std::in_place, ends[1]);
+    const int status = test::runAsNobody([&] {
+        // A start that hangs on the lock file ends.
+        ::alarm(60);
+        std::string outcome;
+        FolderLock first;
+        FolderLock second;
+        for (FolderLock* lock : {&first, &second}) {
+            try {
+                outcome += lock->take(folder, kName) ? "taken\n" : "busy\n";
+            } catch (const FolderLockError& e) {
+                outcome += std::string(e.what()) + "\n";
+            }
+        }
+        return ::write(writer->get(), outcome.data(), outcome.size()) == static_cast<ssize_t>(outcome.size())
+                   ? 0
+                   : 1;
+    });
+    writer.reset();
+    if (status != 0) {
+        return "the start ended with " + std::to_string(status);
+    }
+    std::string outcome;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(reader.get(), buffer, sizeof buffer)) > 0;) {
+        outcome.append(buffer, static_cast<std::size_t>(n));
+    }
+    return outcome;
+}
+
+// A start under "sudo -E" leaves a lock file that root owns and the user may
+// only read; the user's later starts still lock the folder with it.
+TEST_F(DataFolderLock, ALockFileThatTheUserMayOnlyReadStillLocksTheFolder) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to leave a lock file that another user may not write";
+    }
+    const fs::path lockFile = folder / ".CREATE_MUTEX_TEST.lock";
+    const std::string refused = "Nie można zablokować folderu programu \"" + folder.string() +
+                                "\": brak uprawnień do pliku blokady \".CREATE_MUTEX_TEST.lock\"\n";
+    auto rootsFile = [&](fs::perms mode) {
+        return [&, mode] {
+            std::ofstream(lockFile).flush();
+            fs::permissions(lockFile, mode);
+        };
+    };
+    const fs::perms readable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool heldByRoot;
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {"a lock file that root may write and others read", rootsFile(readable), false, "taken\nbusy\n"},
+        {"the same while a start as root holds it", rootsFile(readable), true, "busy\nbusy\n"},
+        {"a FIFO of root's in its place", [&] { ::mkfifo(lockFile.c_str(), 0644); }, false, "taken\nbusy\n"},
+        {"a lock file that only root may read", rootsFile(fs::perms::owner_read | fs::perms::owner_write),
+         false, refused + refused},
+        {"no lock file in a folder of root's", [&] { ASSERT_EQ(::lchown(folder.c_str(), 0, 0), 0); }, false,
+         refused + refused},
+    };
+    fs::permissions(temp.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        ASSERT_EQ(::lchown(folder.c_str(), 65534, 65534), 0);
+        c.arrange();
+        FolderLock root;
+        if (c.heldByRoot) {
+            ASSERT_TRUE(root.take(folder, kName)) << c.what;
+        }
+        EXPECT_EQ(takenTwiceAsNobody(folder), c.outcome) << c.what;
     }
 }
 

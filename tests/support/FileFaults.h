@@ -13,8 +13,9 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
-// Runs the body in a child process under the "nobody" ids, as only root can.
-// Gives the body's result, or -1 when the child did not end normally.
+// As root: runs the body in a child process under the "nobody" ids, which own
+// nothing. Gives the body's result, 125 when the ids could not be taken, or -1
+// when the child did not end normally.
 int runAsNobody(const std::function<int()>& body);
 
 // The faults of unnamed files below filter the system calls of a child
