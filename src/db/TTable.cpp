@@ -490,14 +490,19 @@ void TTable::Delete() {
     if (rows_.empty()) {
         throw EDatabaseError("Cannot perform this operation on an empty dataset");
     }
-    refuseReplacedFile();
     const Row& row = rows_[static_cast<size_t>(current_)];
-    refuseUnlessDone(
-        attempt("Cannot delete the record: ", [&] { return writer().remove(row.rowid, row.stored); }));
+    RowWriteResult result =
+        db_->fileReplaced()
+            ? RowWriteResult::changedElsewhere
+            : attempt("Cannot delete the record: ", [&] { return writer().remove(row.rowid, row.stored); });
     bool wasEditing = state_ == dsEdit;
     state_ = dsBrowse;
     modified_ = false;
     buffer_ = {};
+    if (result != RowWriteResult::done) {
+        showFileAfterRefusal(wasEditing);
+        refuseUnlessDone(result);
+    }
     rows_.erase(rows_.begin() + current_);
     current_ = std::min(current_, std::max(RecordCount() - 1, 0));
     bof_ = eof_ = rows_.empty();
@@ -508,8 +513,28 @@ void TTable::Delete() {
     }
 }
 
+// The row shown is not the file's any more, or the file is another, so the
+// view is read again and shows no row the file does not hold. An edit of the
+// row goes, as it would have gone with the row.
+void TTable::showFileAfterRefusal(bool wasEditing) {
+    if (wasEditing) {
+        notify({{DataEvent::stateChanged}});
+    }
+    try {
+        readAgain();
+    } catch (const EDatabaseError&) {
+        // The refusal asks for a Refresh, which tells why the file cannot be
+        // read.
+        notify({{DataEvent::dataChanged}});
+    }
+}
+
 void TTable::Refresh() {
     checkBrowseMode();
+    readAgain();
+}
+
+void TTable::readAgain() {
     std::unique_ptr<SqliteDb> reopened;
     std::vector<Row> rows = attempt("Cannot read the table again: ", [&] {
         if (db_->fileReplaced()) {

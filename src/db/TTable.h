@@ -123,7 +123,9 @@ public:
     void Post();
     void Cancel();
     // Deletes the current row (cancels an insert); the next row becomes current.
-    // Refused as Post is when another program changed or deleted the row.
+    // Refused as Post is when another program changed or deleted the row;
+    // the rows are then read again as Refresh reads them, and an edit of the
+    // row is dropped.
     void Delete();
     // Reads the rows again from the file, keeping the current row; a file put
     // in place of the open one is opened.
@@ -164,6 +166,10 @@ private:
     std::vector<Row> readRows(SqliteDb& db) const;
     RowWriter writer() const;
     void refuseReplacedFile() const;
+    void showFileAfterRefusal(bool wasEditing);
+    // The rows as the file now holds them, keeping the current row where it
+    // can; a file put in place of the open one is opened.
+    void readAgain();
     void storeEdit();
     void storeInsert();
     void checkActive() const;

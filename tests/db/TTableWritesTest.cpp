@@ -55,6 +55,8 @@ struct SharedTable {
 
     Rows onDisk() const { return test::storedRows(folder.path(), "Ciecze.db"); }
 
+    Rows inView() const { return test::rowTexts(table); }
+
     // The current row as the view shows it, typed values included.
     std::string shown() const {
         std::string texts;
@@ -74,11 +76,11 @@ struct SharedCase {
     std::function<void(TTable&)> view;
     // Empty when the write is done.
     std::string refusal;
-    // The view after: its mode, its current row with what was typed, and how
-    // many stored rows it shows.
+    // The view after: its mode, its current row with what was typed, and the
+    // stored rows it shows.
     TDataSetState state;
     std::string shown;
-    int records;
+    Rows inView;
     Rows onDisk;
     const char* schema = kLiquids;
 };
@@ -108,13 +110,13 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
              t.FieldByName("Temperatura")->setAsString("25");
              t.Post();
          },
-         kChangedElsewhere, dsEdit, "Glikol 25 1113 16,1", 3, afterReuse},
+         kChangedElsewhere, dsEdit, "Glikol 25 1113 16,1", original, afterReuse},
         {"reused row: a delete", reuseLastRow,
          [](TTable& t) {
              t.Last();
              t.Delete();
          },
-         kChangedElsewhere, dsBrowse, "Glikol 20 1113 16,1", 3, afterReuse},
+         kChangedElsewhere, dsBrowse, "Aceton 20 784 0,41", afterReuse, afterReuse},
         {"VACUUM renumbered the rows",
          [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Woda'; VACUUM;)"); },
          [](TTable& t) {
@@ -126,7 +128,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Etanol 20 790 1,51",
-         3,
+         original,
          {"Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"lost update: another field of the row",
          [](SharedTable& t) {
@@ -140,7 +142,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 20 998,2 1,1",
-         3,
+         original,
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"lost update: the same field",
          [](SharedTable& t) {
@@ -154,7 +156,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 20 999 1,004",
-         3,
+         original,
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"refresh over a change",
          [](SharedTable& t) {
@@ -168,7 +170,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda morska 20 998,2 1,004",
-         3,
+         original,
          {"Woda destyl. 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"ignored insert",
          [](SharedTable& t) { t.other(R"(INSERT INTO "Ciecze" VALUES ('Aceton', 20, 784, 0.41);)"); },
@@ -182,7 +184,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kDroppedByTable,
          dsInsert,
          "Aceton 20 790 ",
-         3,
+         original,
          {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1", "Aceton 20 784 0,41"},
          kUniqueLiquids},
         {"a delete of a row that is gone",
@@ -193,9 +195,23 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          },
          kChangedElsewhere,
          dsBrowse,
-         "Etanol 20 789,3 1,51",
-         3,
+         "Glikol 20 1113 16,1",
+         {"Woda 20 998,2 1,004", "Glikol 20 1113 16,1"},
          {"Woda 20 998,2 1,004", "Glikol 20 1113 16,1"}},
+        {"a delete of a row in edit that another program changed",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Lepkosc")->setAsString("1,1");
+             t.Delete();
+         },
+         kChangedElsewhere,
+         dsBrowse,
+         "Woda 20 1000 1,004",
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"replaced file: a post before the refresh",
          replaceFile,
          [](TTable& t) {
@@ -206,7 +222,18 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 25 998,2 1,004",
-         3,
+         original,
+         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
+        {"replaced file: a delete",
+         replaceFile,
+         [](TTable& t) {
+             t.Next();
+             t.Delete();
+         },
+         kChangedElsewhere,
+         dsBrowse,
+         "Rtęć 20 13534 0,114",
+         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"},
          {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
         {"replaced file: refresh, then a post",
          replaceFile,
@@ -220,7 +247,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Rtęć 25 13534 0,114",
-         2,
+         {"Woda 20 998,2 1,004", "Rtęć 25 13534 0,114"},
          {"Woda 20 998,2 1,004", "Rtęć 25 13534 0,114"}},
         {"another row changed: both changes kept",
          [](SharedTable& t) {
@@ -234,7 +261,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Woda 20 998,2 1,1",
-         3,
+         {"Woda 20 998,2 1,1", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
          {"Woda 20 998,2 1,1", "Etanol 20 789,3 1,51", "Glikol 20 1110 16,1"}},
         {"a new row after the last was deleted takes its rowid",
          [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Glikol';)"); },
@@ -246,7 +273,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Aceton   ",
-         3,
+         {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton   "},
          {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton   "}},
     };
     for (const SharedCase& c : cases) {
@@ -263,7 +290,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
         EXPECT_EQ(refusal, c.refusal);
         EXPECT_EQ(shared.table.State(), c.state);
         EXPECT_EQ(shared.shown(), c.shown);
-        EXPECT_EQ(shared.table.RecordCount(), c.records);
+        EXPECT_EQ(shared.inView(), c.inView);
         EXPECT_EQ(shared.onDisk(), c.onDisk);
     }
 }
