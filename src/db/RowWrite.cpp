@@ -8,7 +8,8 @@ RowWriter::RowWriter(SqliteDb& db, std::string table, std::vector<std::string> c
 std::string RowWriter::rowAsRead(int first) const {
     std::string sql = " WHERE rowid = ?" + std::to_string(first);
     for (size_t i = 0; i < columns_.size(); ++i) {
-        sql += " AND +" + columns_[i] + " IS ?" + std::to_string(first + 1 + static_cast<int>(i));
+        sql += " AND +" + columns_[i] + " IS ?" + std::to_string(first + 1 + static_cast<int>(i)) +
+               " COLLATE BINARY";
     }
     return sql;
 }

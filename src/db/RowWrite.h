@@ -38,9 +38,11 @@ public:
     std::optional<std::int64_t> insert(const std::vector<StoredValue>& values);
 
 private:
-    // " WHERE rowid = ?first AND +column IS ?... " for every column; the unary
-    // + takes the column's affinity away, so a value compares in its own
-    // storage class.
+    // " WHERE rowid = ?first AND +column IS ?... COLLATE BINARY" for every
+    // column; the unary + takes the column's affinity away, so a value
+    // compares in its own storage class, and a text compares byte for byte
+    // whatever collation the column declares (NOCASE would take a change of
+    // case for no change).
     std::string rowAsRead(int first) const;
     void bindRow(SqliteStatement& statement, int first, std::int64_t rowid,
                  const std::vector<StoredValue>& asRead) const;

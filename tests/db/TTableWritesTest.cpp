@@ -41,6 +41,13 @@ const char* const kUniqueLiquids = R"(
         UNIQUE ("Nazwa Cieczy", "Temperatura") ON CONFLICT IGNORE);
 )";
 
+// A name compared without regard to case: another program's change of case
+// alone is still a change.
+const char* const kNoCaseLiquids = R"(
+    CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20) COLLATE NOCASE, "Temperatura" DECIMAL(32,10),
+        "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
+)";
+
 // A liquids table open in the view, read before the other program acts.
 struct SharedTable {
     explicit SharedTable(const std::string& schema = kLiquids) {
@@ -158,6 +165,21 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "Woda 20 999 1,004",
          original,
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"lost update: a change of case in a column that ignores case",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'WODA' WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Nazwa Cieczy")->setAsString("Woda morska");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda morska 20 998,2 1,004",
+         original,
+         {"WODA 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
+         kNoCaseLiquids},
         {"refresh over a change",
          [](SharedTable& t) {
              t.other(R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Woda destyl.' WHERE rowid = 1;)");
