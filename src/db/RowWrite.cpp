@@ -28,12 +28,10 @@ bool RowWriter::holdsRow(std::int64_t rowid, const std::vector<StoredValue>& asR
     return select.step();
 }
 
-RowWriteResult RowWriter::result(SqliteWriteTransaction& transaction, std::int64_t rowid,
-                                 const std::vector<StoredValue>& asRead) {
+RowWriteResult RowWriter::result(std::int64_t rowid, const std::vector<StoredValue>& asRead) {
     if (db_.changes() == 0) {
         return holdsRow(rowid, asRead) ? RowWriteResult::ignoredByTable : RowWriteResult::changedElsewhere;
     }
-    transaction.commit();
     return RowWriteResult::done;
 }
 
@@ -46,7 +44,6 @@ RowWriteResult RowWriter::update(std::int64_t rowid, const std::vector<StoredVal
     }
     const int first = static_cast<int>(changes.size()) + 1;
     sql += rowAsRead(first);
-    SqliteWriteTransaction transaction(db_);
     {
         SqliteStatement statement = db_.prepare(sql);
         for (size_t i = 0; i < changes.size(); ++i) {
@@ -55,17 +52,16 @@ RowWriteResult RowWriter::update(std::int64_t rowid, const std::vector<StoredVal
         bindRow(statement, first, rowid, asRead);
         statement.step();
     }
-    return result(transaction, rowid, asRead);
+    return result(rowid, asRead);
 }
 
 RowWriteResult RowWriter::remove(std::int64_t rowid, const std::vector<StoredValue>& asRead) {
-    SqliteWriteTransaction transaction(db_);
     {
         SqliteStatement statement = db_.prepare("DELETE FROM " + table_ + rowAsRead(1));
         bindRow(statement, 1, rowid, asRead);
         statement.step();
     }
-    return result(transaction, rowid, asRead);
+    return result(rowid, asRead);
 }
 
 std::optional<std::int64_t> RowWriter::insert(const std::vector<StoredValue>& values) {

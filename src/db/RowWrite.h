@@ -25,6 +25,8 @@ enum class RowWriteResult {
     ignoredByTable,
 };
 
+// Each write runs inside a SqliteWriteTransaction of the caller, which
+// commits it once it is done.
 class RowWriter {
 public:
     // The table and its columns as SQL identifiers, in field order.
@@ -48,9 +50,8 @@ private:
                  const std::vector<StoredValue>& asRead) const;
     bool holdsRow(std::int64_t rowid, const std::vector<StoredValue>& asRead);
     // After the write, under the same lock, so that a write that changed
-    // nothing can tell why; commits a write that changed the row.
-    RowWriteResult result(SqliteWriteTransaction& transaction, std::int64_t rowid,
-                          const std::vector<StoredValue>& asRead);
+    // nothing can tell why.
+    RowWriteResult result(std::int64_t rowid, const std::vector<StoredValue>& asRead);
 
     SqliteDb& db_;
     std::string table_;

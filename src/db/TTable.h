@@ -23,6 +23,7 @@ namespace duvo {
 
 class RowWriter;
 class SqliteDb;
+class SqliteWriteTransaction;
 class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -163,7 +164,11 @@ private:
     std::filesystem::path filePath() const;
     std::string quotedTable() const;
     std::vector<std::string> quotedColumns() const;
-    std::vector<Row> readRows(SqliteDb& db) const;
+    // Every row in rowid order, or the one with the rowid `only`.
+    std::vector<Row> readRows(SqliteDb& db, std::optional<std::int64_t> only = std::nullopt) const;
+    // The row read back under the write's lock, which it then commits;
+    // nothing, and the write undone, when the write left no such row.
+    std::optional<Row> commitRow(SqliteWriteTransaction& transaction, std::int64_t rowid) const;
     RowWriter writer() const;
     void refuseReplacedFile() const;
     void showFileAfterRefusal(bool wasEditing);

@@ -393,5 +393,41 @@ TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChange
     EXPECT_EQ(table.FieldByName("Nazwa Cieczy")->AsString(), "Gęsty olej");
 }
 
+// Another program's rules may change a row as it is written (here a trigger
+// that trims the name): the view shows the row as the file then holds it, and
+// the next edit of the row lands.
+TEST(TableFieldWrites, ARowIsShownAsTheFileHoldsItAfterThePostAndTakesTheNextEdit) {
+    SharedTable shared(std::string(kLiquids) + R"(
+        CREATE TRIGGER "trim new" AFTER INSERT ON "Ciecze" BEGIN
+            UPDATE "Ciecze" SET "Nazwa Cieczy" = trim("Nazwa Cieczy") WHERE rowid = new.rowid;
+        END;
+        CREATE TRIGGER "trim changed" AFTER UPDATE OF "Nazwa Cieczy" ON "Ciecze" BEGIN
+            UPDATE "Ciecze" SET "Nazwa Cieczy" = trim("Nazwa Cieczy") WHERE rowid = new.rowid;
+        END;
+    )");
+    TTable& table = shared.table;
+    struct Step {
+        const char* what;
+        bool append;
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"a new row", true, "Nazwa Cieczy", " Aceton ", "Aceton   "},
+        {"a number of the new row", false, "Gestosc", "784", "Aceton  784 "},
+        {"its name", false, "Nazwa Cieczy", " Benzen ", "Benzen  784 "},
+        {"a number after the name", false, "Lepkosc", "0,65", "Benzen  784 0,65"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.append ? table.Append() : table.Edit();
+        table.FieldByName(step.field)->setAsString(step.typed);
+        EXPECT_NO_THROW(table.Post());
+        EXPECT_EQ(shared.shown(), step.shown);
+        EXPECT_EQ(shared.inView(), shared.onDisk());
+    }
+}
+
 }  // namespace
 }  // namespace duvo
