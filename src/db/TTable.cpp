@@ -512,8 +512,9 @@ void TTable::Delete() {
         throw EDatabaseError("Cannot perform this operation on an empty dataset");
     }
     const Row& row = rows_[static_cast<size_t>(current_)];
-    RowWriteResult result =
-        db_->fileReplaced() ? RowWriteResult::changedElsewhere : attempt("Cannot delete the record: ", [&] {
+    RowWriteResult result = RowWriteResult::changedElsewhere;
+    if (!db_->fileReplaced()) {
+        result = attempt("Cannot delete the record: ", [&] {
             SqliteWriteTransaction transaction(*db_);
             RowWriteResult removed = writer().remove(row.rowid, row.stored);
             if (removed == RowWriteResult::done) {
@@ -521,6 +522,7 @@ void TTable::Delete() {
             }
             return removed;
         });
+    }
     bool wasEditing = state_ == dsEdit;
     state_ = dsBrowse;
     modified_ = false;
