@@ -8,7 +8,8 @@ RowWriter::RowWriter(SqliteDb& db, std::string table, std::vector<std::string> c
 std::string RowWriter::rowAsRead(int first) const {
     std::string sql = " WHERE rowid = ?" + std::to_string(first);
     for (size_t i = 0; i < columns_.size(); ++i) {
-        sql += " AND +" + columns_[i] + " IS ?" + std::to_string(first + 1 + static_cast<int>(i));
+        sql += " AND +" + columns_[i] + " IS ?" + std::to_string(first + 1 + static_cast<int>(i)) +
+               " COLLATE BINARY";
     }
     return sql;
 }
@@ -27,12 +28,10 @@ bool RowWriter::holdsRow(std::int64_t rowid, const std::vector<StoredValue>& asR
     return select.step();
 }
 
-RowWriteResult RowWriter::result(SqliteWriteTransaction& transaction, std::int64_t rowid,
-                                 const std::vector<StoredValue>& asRead) {
+RowWriteResult RowWriter::result(std::int64_t rowid, const std::vector<StoredValue>& asRead) {
     if (db_.changes() == 0) {
         return holdsRow(rowid, asRead) ? RowWriteResult::ignoredByTable : RowWriteResult::changedElsewhere;
     }
-    transaction.commit();
     return RowWriteResult::done;
 }
 
@@ -45,7 +44,6 @@ RowWriteResult RowWriter::update(std::int64_t rowid, const std::vector<StoredVal
     }
     const int first = static_cast<int>(changes.size()) + 1;
     sql += rowAsRead(first);
-    SqliteWriteTransaction transaction(db_);
     {
         SqliteStatement statement = db_.prepare(sql);
         for (size_t i = 0; i < changes.size(); ++i) {
@@ -54,17 +52,16 @@ RowWriteResult RowWriter::update(std::int64_t rowid, const std::vector<StoredVal
         bindRow(statement, first, rowid, asRead);
         statement.step();
     }
-    return result(transaction, rowid, asRead);
+    return result(rowid, asRead);
 }
 
 RowWriteResult RowWriter::remove(std::int64_t rowid, const std::vector<StoredValue>& asRead) {
-    SqliteWriteTransaction transaction(db_);
     {
         SqliteStatement statement = db_.prepare("DELETE FROM " + table_ + rowAsRead(1));
         bindRow(statement, 1, rowid, asRead);
         statement.step();
     }
-    return result(transaction, rowid, asRead);
+    return result(rowid, asRead);
 }
 
 std::optional<std::int64_t> RowWriter::insert(const std::vector<StoredValue>& values) {

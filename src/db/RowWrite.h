@@ -25,6 +25,8 @@ enum class RowWriteResult {
     ignoredByTable,
 };
 
+// Each write runs inside a SqliteWriteTransaction of the caller, which
+// commits it once it is done.
 class RowWriter {
 public:
     // The table and its columns as SQL identifiers, in field order.
@@ -38,17 +40,18 @@ public:
     std::optional<std::int64_t> insert(const std::vector<StoredValue>& values);
 
 private:
-    // " WHERE rowid = ?first AND +column IS ?... " for every column; the unary
-    // + takes the column's affinity away, so a value compares in its own
-    // storage class.
+    // " WHERE rowid = ?first AND +column IS ?... COLLATE BINARY" for every
+    // column; the unary + takes the column's affinity away, so a value
+    // compares in its own storage class, and a text compares byte for byte
+    // whatever collation the column declares (NOCASE would take a change of
+    // case for no change).
     std::string rowAsRead(int first) const;
     void bindRow(SqliteStatement& statement, int first, std::int64_t rowid,
                  const std::vector<StoredValue>& asRead) const;
     bool holdsRow(std::int64_t rowid, const std::vector<StoredValue>& asRead);
     // After the write, under the same lock, so that a write that changed
-    // nothing can tell why; commits a write that changed the row.
-    RowWriteResult result(SqliteWriteTransaction& transaction, std::int64_t rowid,
-                          const std::vector<StoredValue>& asRead);
+    // nothing can tell why.
+    RowWriteResult result(std::int64_t rowid, const std::vector<StoredValue>& asRead);
 
     SqliteDb& db_;
     std::string table_;

@@ -153,13 +153,16 @@ void TTable::Close() {
     notify({{DataEvent::activeChanged}});
 }
 
-std::vector<TTable::Row> TTable::readRows(SqliteDb& db) const {
+std::vector<TTable::Row> TTable::readRows(SqliteDb& db, std::optional<std::int64_t> only) const {
     std::string sql = "SELECT rowid";
     for (const std::string& column : quotedColumns()) {
         sql += ", " + column;
     }
-    sql += " FROM " + quotedTable() + " ORDER BY rowid";
+    sql += " FROM " + quotedTable() + (only ? " WHERE rowid = ?1" : "") + " ORDER BY rowid";
     SqliteStatement select = db.prepare(sql);
+    if (only) {
+        select.bind(1, *only);
+    }
     std::vector<Row> rows;
     while (select.step()) {
         Row row;
@@ -434,12 +437,17 @@ void TTable::storeEdit() {
         return;
     }
     refuseReplacedFile();
-    refuseUnlessDone(
-        attempt("Cannot post the record: ", [&] { return writer().update(row.rowid, row.stored, changes); }));
-    for (auto& [field, value] : changes) {
-        row.values[static_cast<size_t>(field)] = buffer_.values[static_cast<size_t>(field)];
-        row.stored[static_cast<size_t>(field)] = std::move(value);
+    RowWriteResult result = RowWriteResult::done;
+    std::optional<Row> written = attempt("Cannot post the record: ", [&]() -> std::optional<Row> {
+        SqliteWriteTransaction transaction(*db_);
+        result = writer().update(row.rowid, row.stored, changes);
+        return result == RowWriteResult::done ? commitRow(transaction, row.rowid) : std::nullopt;
+    });
+    refuseUnlessDone(result);
+    if (!written) {
+        throw EDatabaseError(kDroppedByTable);
     }
+    row = std::move(*written);
 }
 
 void TTable::storeInsert() {
@@ -448,20 +456,33 @@ void TTable::storeInsert() {
     for (const FieldValue& value : buffer_.values) {
         stored.push_back(storedAs(value));
     }
-    std::optional<std::int64_t> rowid =
-        attempt("Cannot post the record: ", [&] { return writer().insert(stored); });
-    if (!rowid) {
+    std::optional<Row> written = attempt("Cannot post the record: ", [&]() -> std::optional<Row> {
+        SqliteWriteTransaction transaction(*db_);
+        std::optional<std::int64_t> rowid = writer().insert(stored);
+        return rowid ? commitRow(transaction, *rowid) : std::nullopt;
+    });
+    if (!written) {
         throw EDatabaseError(kDroppedByTable);
     }
     // A row shown with the same rowid was deleted by another program, which
     // freed the rowid for this one.
-    std::erase_if(rows_, [&](const Row& row) { return row.rowid == *rowid; });
-    buffer_.rowid = *rowid;
-    buffer_.stored = std::move(stored);
-    auto place = std::upper_bound(rows_.begin(), rows_.end(), buffer_.rowid,
+    std::erase_if(rows_, [&](const Row& row) { return row.rowid == written->rowid; });
+    auto place = std::upper_bound(rows_.begin(), rows_.end(), written->rowid,
                                   [](std::int64_t id, const Row& row) { return id < row.rowid; });
-    auto inserted = rows_.insert(place, buffer_);
+    auto inserted = rows_.insert(place, std::move(*written));
     current_ = static_cast<int>(inserted - rows_.begin());
+}
+
+// The table's own rules (a trigger) may change the row as it is written, so
+// the view keeps the row as the file then holds it: what it shows and what
+// the next write of the row compares with.
+std::optional<TTable::Row> TTable::commitRow(SqliteWriteTransaction& transaction, std::int64_t rowid) const {
+    std::vector<Row> rows = readRows(*db_, rowid);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    transaction.commit();
+    return std::move(rows.front());
 }
 
 void TTable::Cancel() {
@@ -490,14 +511,26 @@ void TTable::Delete() {
     if (rows_.empty()) {
         throw EDatabaseError("Cannot perform this operation on an empty dataset");
     }
-    refuseReplacedFile();
     const Row& row = rows_[static_cast<size_t>(current_)];
-    refuseUnlessDone(
-        attempt("Cannot delete the record: ", [&] { return writer().remove(row.rowid, row.stored); }));
+    RowWriteResult result = RowWriteResult::changedElsewhere;
+    if (!db_->fileReplaced()) {
+        result = attempt("Cannot delete the record: ", [&] {
+            SqliteWriteTransaction transaction(*db_);
+            RowWriteResult removed = writer().remove(row.rowid, row.stored);
+            if (removed == RowWriteResult::done) {
+                transaction.commit();
+            }
+            return removed;
+        });
+    }
     bool wasEditing = state_ == dsEdit;
     state_ = dsBrowse;
     modified_ = false;
     buffer_ = {};
+    if (result != RowWriteResult::done) {
+        showFileAfterRefusal(wasEditing);
+        refuseUnlessDone(result);
+    }
     rows_.erase(rows_.begin() + current_);
     current_ = std::min(current_, std::max(RecordCount() - 1, 0));
     bof_ = eof_ = rows_.empty();
@@ -508,8 +541,28 @@ void TTable::Delete() {
     }
 }
 
+// The row shown is not the file's any more, or the file is another, so the
+// view is read again and shows no row the file does not hold. An edit of the
+// row goes, as it would have gone with the row.
+void TTable::showFileAfterRefusal(bool wasEditing) {
+    if (wasEditing) {
+        notify({{DataEvent::stateChanged}});
+    }
+    try {
+        readAgain();
+    } catch (const EDatabaseError&) {
+        // The refusal asks for a Refresh, which tells why the file cannot be
+        // read.
+        notify({{DataEvent::dataChanged}});
+    }
+}
+
 void TTable::Refresh() {
     checkBrowseMode();
+    readAgain();
+}
+
+void TTable::readAgain() {
     std::unique_ptr<SqliteDb> reopened;
     std::vector<Row> rows = attempt("Cannot read the table again: ", [&] {
         if (db_->fileReplaced()) {

@@ -23,6 +23,7 @@ namespace duvo {
 
 class RowWriter;
 class SqliteDb;
+class SqliteWriteTransaction;
 class TDataSource;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -123,7 +124,9 @@ public:
     void Post();
     void Cancel();
     // Deletes the current row (cancels an insert); the next row becomes current.
-    // Refused as Post is when another program changed or deleted the row.
+    // Refused as Post is when another program changed or deleted the row;
+    // the rows are then read again as Refresh reads them, and an edit of the
+    // row is dropped.
     void Delete();
     // Reads the rows again from the file, keeping the current row; a file put
     // in place of the open one is opened.
@@ -161,9 +164,17 @@ private:
     std::filesystem::path filePath() const;
     std::string quotedTable() const;
     std::vector<std::string> quotedColumns() const;
-    std::vector<Row> readRows(SqliteDb& db) const;
+    // Every row in rowid order, or the one with the rowid `only`.
+    std::vector<Row> readRows(SqliteDb& db, std::optional<std::int64_t> only = std::nullopt) const;
+    // The row read back under the write's lock, which it then commits;
+    // nothing, and the write undone, when the write left no such row.
+    std::optional<Row> commitRow(SqliteWriteTransaction& transaction, std::int64_t rowid) const;
     RowWriter writer() const;
     void refuseReplacedFile() const;
+    void showFileAfterRefusal(bool wasEditing);
+    // The rows as the file now holds them, keeping the current row where it
+    // can; a file put in place of the open one is opened.
+    void readAgain();
     void storeEdit();
     void storeInsert();
     void checkActive() const;

@@ -270,6 +270,25 @@ TEST_F(ValveTypeGrid, CtrlDeleteAsksAndDeletesTheCurrentRowOnlyAfterOk) {
     EXPECT_TRUE(platform.errors().empty());
 }
 
+// Ctrl+Delete deletes the current row alone, whatever else is selected; when
+// another program deleted it, the refusal leaves the other selected rows in
+// the file and the grid shows the file as it now is.
+TEST_F(ValveTypeGrid, ADeleteOfARowAnotherProgramDeletedIsRefusedAndTheGridShowsTheFile) {
+    grid->clickCell(0, 0);
+    grid->clickCell(0, 1, ssCtrl);
+    test::makeTableFile(folder.path(), "Typ zaworu.DB", R"(DELETE FROM "Typ zaworu" WHERE rowid = 2;)");
+    platform.queueAnswer(MsgResult::Ok);
+    grid->pressKey(VK_DELETE, ssCtrl);
+    EXPECT_EQ(platform.errorTexts(),
+              (Texts{"Tabela została zmieniona przez inny program. Cofnij niezapisane zmiany, odśwież dane i "
+                     "spróbuj ponownie."}));
+    EXPECT_EQ(column(*grid, 0), (Texts{"Grzybowy", "Przepustnica"}));
+    EXPECT_EQ(storedColumn("Typ zaworu.DB", "Typ zaworu"), (Texts{"Grzybowy", "Przepustnica"}));
+    EXPECT_EQ(selectedNames(), (Texts{"Grzybowy"}));
+    EXPECT_EQ(grid->SelectedRows().Count(), 1);
+    EXPECT_EQ(form4->Edit28->Text(), "0,62") << "the next row is current";
+}
+
 TEST_F(ValveTypeGrid, EscapeFirstDropsTheTypedTextThenTheRowsEdit) {
     grid->clickCell(1, 0);
     grid->typeText("0,7");

@@ -41,6 +41,13 @@ const char* const kUniqueLiquids = R"(
         UNIQUE ("Nazwa Cieczy", "Temperatura") ON CONFLICT IGNORE);
 )";
 
+// A name compared without regard to case: another program's change of case
+// alone is still a change.
+const char* const kNoCaseLiquids = R"(
+    CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20) COLLATE NOCASE, "Temperatura" DECIMAL(32,10),
+        "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
+)";
+
 // A liquids table open in the view, read before the other program acts.
 struct SharedTable {
     explicit SharedTable(const std::string& schema = kLiquids) {
@@ -54,6 +61,8 @@ struct SharedTable {
     void other(const std::string& sql) const { test::makeTableFile(folder.path(), "Ciecze.db", sql); }
 
     Rows onDisk() const { return test::storedRows(folder.path(), "Ciecze.db"); }
+
+    Rows inView() const { return test::rowTexts(table); }
 
     // The current row as the view shows it, typed values included.
     std::string shown() const {
@@ -74,11 +83,11 @@ struct SharedCase {
     std::function<void(TTable&)> view;
     // Empty when the write is done.
     std::string refusal;
-    // The view after: its mode, its current row with what was typed, and how
-    // many stored rows it shows.
+    // The view after: its mode, its current row with what was typed, and the
+    // stored rows it shows.
     TDataSetState state;
     std::string shown;
-    int records;
+    Rows inView;
     Rows onDisk;
     const char* schema = kLiquids;
 };
@@ -108,13 +117,13 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
              t.FieldByName("Temperatura")->setAsString("25");
              t.Post();
          },
-         kChangedElsewhere, dsEdit, "Glikol 25 1113 16,1", 3, afterReuse},
+         kChangedElsewhere, dsEdit, "Glikol 25 1113 16,1", original, afterReuse},
         {"reused row: a delete", reuseLastRow,
          [](TTable& t) {
              t.Last();
              t.Delete();
          },
-         kChangedElsewhere, dsBrowse, "Glikol 20 1113 16,1", 3, afterReuse},
+         kChangedElsewhere, dsBrowse, "Aceton 20 784 0,41", afterReuse, afterReuse},
         {"VACUUM renumbered the rows",
          [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Woda'; VACUUM;)"); },
          [](TTable& t) {
@@ -126,7 +135,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Etanol 20 790 1,51",
-         3,
+         original,
          {"Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"lost update: another field of the row",
          [](SharedTable& t) {
@@ -140,7 +149,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 20 998,2 1,1",
-         3,
+         original,
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"lost update: the same field",
          [](SharedTable& t) {
@@ -154,8 +163,23 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 20 999 1,004",
-         3,
+         original,
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
+        {"lost update: a change of case in a column that ignores case",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'WODA' WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Nazwa Cieczy")->setAsString("Woda morska");
+             t.Post();
+         },
+         kChangedElsewhere,
+         dsEdit,
+         "Woda morska 20 998,2 1,004",
+         original,
+         {"WODA 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
+         kNoCaseLiquids},
         {"refresh over a change",
          [](SharedTable& t) {
              t.other(R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Woda destyl.' WHERE rowid = 1;)");
@@ -168,7 +192,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda morska 20 998,2 1,004",
-         3,
+         original,
          {"Woda destyl. 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"ignored insert",
          [](SharedTable& t) { t.other(R"(INSERT INTO "Ciecze" VALUES ('Aceton', 20, 784, 0.41);)"); },
@@ -182,7 +206,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kDroppedByTable,
          dsInsert,
          "Aceton 20 790 ",
-         3,
+         original,
          {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1", "Aceton 20 784 0,41"},
          kUniqueLiquids},
         {"a delete of a row that is gone",
@@ -193,9 +217,23 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          },
          kChangedElsewhere,
          dsBrowse,
-         "Etanol 20 789,3 1,51",
-         3,
+         "Glikol 20 1113 16,1",
+         {"Woda 20 998,2 1,004", "Glikol 20 1113 16,1"},
          {"Woda 20 998,2 1,004", "Glikol 20 1113 16,1"}},
+        {"a delete of a row in edit that another program changed",
+         [](SharedTable& t) {
+             t.other(R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+         },
+         [](TTable& t) {
+             t.Edit();
+             t.FieldByName("Lepkosc")->setAsString("1,1");
+             t.Delete();
+         },
+         kChangedElsewhere,
+         dsBrowse,
+         "Woda 20 1000 1,004",
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
+         {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
         {"replaced file: a post before the refresh",
          replaceFile,
          [](TTable& t) {
@@ -206,7 +244,18 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          kChangedElsewhere,
          dsEdit,
          "Woda 25 998,2 1,004",
-         3,
+         original,
+         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
+        {"replaced file: a delete",
+         replaceFile,
+         [](TTable& t) {
+             t.Next();
+             t.Delete();
+         },
+         kChangedElsewhere,
+         dsBrowse,
+         "Rtęć 20 13534 0,114",
+         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"},
          {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
         {"replaced file: refresh, then a post",
          replaceFile,
@@ -220,7 +269,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Rtęć 25 13534 0,114",
-         2,
+         {"Woda 20 998,2 1,004", "Rtęć 25 13534 0,114"},
          {"Woda 20 998,2 1,004", "Rtęć 25 13534 0,114"}},
         {"another row changed: both changes kept",
          [](SharedTable& t) {
@@ -234,7 +283,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Woda 20 998,2 1,1",
-         3,
+         {"Woda 20 998,2 1,1", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
          {"Woda 20 998,2 1,1", "Etanol 20 789,3 1,51", "Glikol 20 1110 16,1"}},
         {"a new row after the last was deleted takes its rowid",
          [](SharedTable& t) { t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Glikol';)"); },
@@ -246,7 +295,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "",
          dsBrowse,
          "Aceton   ",
-         3,
+         {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton   "},
          {"Woda 20 998,2 1,004", "Etanol 20 789,3 1,51", "Aceton   "}},
     };
     for (const SharedCase& c : cases) {
@@ -263,7 +312,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
         EXPECT_EQ(refusal, c.refusal);
         EXPECT_EQ(shared.table.State(), c.state);
         EXPECT_EQ(shared.shown(), c.shown);
-        EXPECT_EQ(shared.table.RecordCount(), c.records);
+        EXPECT_EQ(shared.inView(), c.inView);
         EXPECT_EQ(shared.onDisk(), c.onDisk);
     }
 }
@@ -342,6 +391,42 @@ TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChange
         EXPECT_EQ(stored(), step.stored);
     }
     EXPECT_EQ(table.FieldByName("Nazwa Cieczy")->AsString(), "Gęsty olej");
+}
+
+// Another program's rules may change a row as it is written (here a trigger
+// that trims the name): the view shows the row as the file then holds it, and
+// the next edit of the row lands.
+TEST(TableFieldWrites, ARowIsShownAsTheFileHoldsItAfterThePostAndTakesTheNextEdit) {
+    SharedTable shared(std::string(kLiquids) + R"(
+        CREATE TRIGGER "trim new" AFTER INSERT ON "Ciecze" BEGIN
+            UPDATE "Ciecze" SET "Nazwa Cieczy" = trim("Nazwa Cieczy") WHERE rowid = new.rowid;
+        END;
+        CREATE TRIGGER "trim changed" AFTER UPDATE OF "Nazwa Cieczy" ON "Ciecze" BEGIN
+            UPDATE "Ciecze" SET "Nazwa Cieczy" = trim("Nazwa Cieczy") WHERE rowid = new.rowid;
+        END;
+    )");
+    TTable& table = shared.table;
+    struct Step {
+        const char* what;
+        bool append;
+        const char* field;
+        const char* typed;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"a new row", true, "Nazwa Cieczy", " Aceton ", "Aceton   "},
+        {"a number of the new row", false, "Gestosc", "784", "Aceton  784 "},
+        {"its name", false, "Nazwa Cieczy", " Benzen ", "Benzen  784 "},
+        {"a number after the name", false, "Lepkosc", "0,65", "Benzen  784 0,65"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.append ? table.Append() : table.Edit();
+        table.FieldByName(step.field)->setAsString(step.typed);
+        EXPECT_NO_THROW(table.Post());
+        EXPECT_EQ(shared.shown(), step.shown);
+        EXPECT_EQ(shared.inView(), shared.onDisk());
+    }
 }
 
 }  // namespace

@@ -23,11 +23,7 @@ std::vector<std::string> storedColumn(const std::filesystem::path& folder, const
     return texts;
 }
 
-std::vector<std::string> storedRows(const std::filesystem::path& folder, const std::string& file) {
-    TTable table;
-    table.SetDatabaseName(folder);
-    table.SetTableName(file);
-    table.Open();
+std::vector<std::string> rowTexts(const TTable& table) {
     std::vector<std::string> rows;
     for (int row = 0; row < table.RecordCount(); ++row) {
         std::string texts;
@@ -37,6 +33,14 @@ std::vector<std::string> storedRows(const std::filesystem::path& folder, const s
         rows.push_back(texts);
     }
     return rows;
+}
+
+std::vector<std::string> storedRows(const std::filesystem::path& folder, const std::string& file) {
+    TTable table;
+    table.SetDatabaseName(folder);
+    table.SetTableName(file);
+    table.Open();
+    return rowTexts(table);
 }
 
 void makeLiquids(const std::filesystem::path& folder) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace duvo {
+class TTable;
+}
+
 namespace duvo::test {
 
 // Runs `sql` in a new SQLite file `folder/file`.
@@ -13,6 +17,9 @@ void makeTableFile(const std::filesystem::path& folder, const std::string& file,
 // One field of every row of the table file, as a later start would read it.
 std::vector<std::string> storedColumn(const std::filesystem::path& folder, const std::string& file,
                                       const std::string& field);
+
+// Every stored row of the open table, its fields' texts joined by spaces.
+std::vector<std::string> rowTexts(const TTable& table);
 
 // Every row of the table file, its fields' texts joined by spaces, as a later
 // start would read them.
