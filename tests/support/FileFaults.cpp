@@ -121,9 +121,12 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
     return runAsNobody(body);
 }
 
-int runAsNobody(const std::function<int()>& body) {
+int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups) {
     return exitStatus(childStatus(
-        [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
+        [&groups] {
+            return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(kNobody) == 0 &&
+                   ::setuid(kNobody) == 0;
+        },
         body));
 }
 

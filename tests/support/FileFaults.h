@@ -3,8 +3,11 @@
 // as root, who may write any file.
 
 #include <sys/resource.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace duvo::test {
 
@@ -13,9 +16,10 @@ namespace duvo::test {
 // Gives the body's result, or -1 when the child did not end normally.
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
-// Runs the body in a child process under the "nobody" ids, as only root can.
-// Gives the body's result, or -1 when the child did not end normally.
-int runAsNobody(const std::function<int()>& body);
+// Runs the body in a child process under the "nobody" ids, as only root can,
+// as a member of the groups given besides. Gives the body's result, or -1 when
+// the child did not end normally.
+int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
 // The faults of unnamed files below filter the system calls of a child
 // process; the filter knows the calls of x86-64 and aarch64. Elsewhere a test
