@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace duvo::test {
@@ -22,14 +23,18 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
 int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
 // The faults of unnamed files below filter the system calls of a child
-// process; the filter knows the calls of x86-64 and aarch64. Elsewhere a test
-// that needs them skips, saying why.
-#if defined(__x86_64__) || defined(__aarch64__)
-#define DUVO_TEST_CALL_FILTER
-#define SKIP_WITHOUT_CALL_FILTER() static_cast<void>(0)
-#else
-#define SKIP_WITHOUT_CALL_FILTER() GTEST_SKIP() << "no system-call filter for this architecture"
-#endif
+// process; the filter knows the calls of x86-64 and aarch64. Why a child
+// process cannot be given the filter here (another architecture, or a kernel
+// or sandbox that refuses it), or nothing where it can; a test that needs it
+// then skips, saying why.
+std::string callFilterMissing();
+
+#define SKIP_WITHOUT_CALL_FILTER()                                                     \
+    do {                                                                               \
+        if (const std::string why = ::duvo::test::callFilterMissing(); !why.empty()) { \
+            GTEST_SKIP() << why;                                                       \
+        }                                                                              \
+    } while (false)
 
 // How the file systems of a child process take a file opened without a name
 // (O_TMPFILE): refused, as by file systems that keep no unnamed files; taken,
