@@ -26,9 +26,16 @@ int openLockFile(const std::filesystem::path& lockFile) {
         fd = ::open(lockFile.c_str(), O_RDONLY | kFlags);
     }
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return -1;
+    }
+    // Readable for everyone, whatever the maker's mask: a lock file that a
+    // killed change leaves must not keep the others who share the folder out.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444) {
+        ::fchmod(fd, (st.st_mode & 07777) | 0444);
     }
     return fd;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -36,6 +37,36 @@ TEST(FileChangeLock, ALockFileThatAnotherUserLeftIsTakenAndGoesWithTheLock) {
               }),
               0);
     EXPECT_FALSE(fs::exists(lockFile));
+}
+
+// The lock file that a change killed while it held the lock left is readable
+// for the other people who share the folder, whatever the mask of the one who
+// made it.
+TEST(FileChangeLock, ALockFileLeftUnderAStrictMaskIsTakenByAnotherUser) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can leave a file of another user";
+    }
+    test::TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);
+    const fs::path catalogue = folder.path() / "Zawory.tab";
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        ::umask(077);
+        FileChangeLock lock(catalogue);
+        ::_exit(lock.held() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(folder.path() / ".Zawory.tab.lock"));
+
+    EXPECT_EQ(test::runAsNobody([&] {
+                  FileChangeLock lock(catalogue);
+                  return lock.held() ? 0 : 1;
+              }),
+              0);
+    EXPECT_FALSE(fs::exists(folder.path() / ".Zawory.tab.lock"));
 }
 
 // Another user left something that is no file in the lock file's place: the
