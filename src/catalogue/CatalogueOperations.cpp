@@ -41,11 +41,32 @@ ChangeResult change(const std::filesystem::path& file, CatalogueImage<Rec>& imag
 }
 
 // Every record of the key changes unless the key names several and the
-// question is answered no.
-template <CatalogueRecord Rec>
-bool confirmed(const ConfirmSeveral& confirm, const CatalogueImage<Rec>& image, const std::string& key) {
-    std::size_t records = recordsNamed(image, key);
-    return records < 2 || !confirm || confirm(records);
+// question is answered no. The question is asked with the lock let go, so that
+// another program's change of the file never waits for a person's answer; the
+// change then reads the file again, and asks again when the key names another
+// number of records by then.
+template <CatalogueRecord Rec, class Edit>
+ChangeResult changeConfirmed(const std::filesystem::path& file, CatalogueImage<Rec>& image,
+                             const std::string& key, const ConfirmSeveral& confirm, Edit edit) {
+    std::size_t agreed = 0;
+    for (;;) {
+        std::size_t toAsk = 0;
+        ChangeResult result = change(file, image, WhenMissing::stop, [&](CatalogueImage<Rec>& im) {
+            std::size_t records = recordsNamed(im, key);
+            if (records < 2 || !confirm || records == agreed) {
+                return edit(im);
+            }
+            toAsk = records;
+            return ChangeResult::declined;
+        });
+        if (toAsk == 0) {
+            return result;
+        }
+        if (!confirm(toAsk)) {
+            return ChangeResult::declined;
+        }
+        agreed = toAsk;
+    }
 }
 
 }  // namespace
@@ -72,9 +93,8 @@ template <CatalogueRecord Rec>
 ChangeResult rewriteColumn(const std::filesystem::path& file, CatalogueImage<Rec>& image,
                            const std::string& key, typename Rec::Row::Column column,
                            const std::vector<std::string>& entries, const ConfirmSeveral& confirm) {
-    return change(file, image, WhenMissing::stop, [&](CatalogueImage<Rec>& im) {
-        return confirmed(confirm, im, key) ? rewriteColumnIn(im, key, column, entries)
-                                           : ChangeResult::declined;
+    return changeConfirmed(file, image, key, confirm, [&](CatalogueImage<Rec>& im) {
+        return rewriteColumnIn(im, key, column, entries);
     });
 }
 
@@ -82,9 +102,8 @@ template <CatalogueRecord Rec>
 ChangeResult renameRecord(const std::filesystem::path& file, CatalogueImage<Rec>& image,
                           const std::string& key, const std::string& newName, NameRule rule,
                           const ConfirmSeveral& confirm) {
-    return change(file, image, WhenMissing::stop, [&](CatalogueImage<Rec>& im) {
-        return confirmed(confirm, im, key) ? renameIn(im, key, newName, rule) : ChangeResult::declined;
-    });
+    return changeConfirmed(file, image, key, confirm,
+                           [&](CatalogueImage<Rec>& im) { return renameIn(im, key, newName, rule); });
 }
 
 template ChangeResult deleteRecord(const std::filesystem::path&, ZaworyImage&, const std::string&);

@@ -25,7 +25,9 @@ namespace duvo {
 
 // Asked between the read and the change when the key names more than one
 // record, with their number; false leaves the file as it is (`declined`).
-// Without it every record of the key changes.
+// Without it every record of the key changes. It is asked without the lock:
+// the file is read again after the answer, and when the key then names
+// another number of records, the question is asked again.
 using ConfirmSeveral = std::function<bool(std::size_t records)>;
 
 ChangeResult appendZawor(const std::filesystem::path& file, ZaworyImage& image, const ZaworEntry& entry,

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,11 +17,27 @@ namespace {
 
 // Opened for writing, which a file system that locks over the network asks
 // of an exclusive lock; a lock file that another user made (held, or left by
-// a killed change) may only be read.
+// a killed change) may only be read. Anything but a file in its place is
+// refused; opened without waiting, as a FIFO would wait for a writer.
 int openLockFile(const std::filesystem::path& lockFile) {
-    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
-    return fd >= 0 || errno != EACCES ? fd : ::open(lockFile.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(lockFile.c_str(), O_RDONLY | kFlags);
+    }
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return -1;
+    }
+    // Readable for everyone, whatever the maker's mask: a lock file that a
+    // killed change leaves must not keep the others who share the folder out.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444) {
+        ::fchmod(fd, (st.st_mode & 07777) | 0444);
+    }
+    return fd;
 }
 
 bool lockWaiting(int fd) {

@@ -22,8 +22,8 @@ public:
     FileChangeLock& operator=(const FileChangeLock&) = delete;
 
     // False when the lock could not be taken: the file's links lead nowhere,
-    // or no lock file can be made beside it (then no rewrite can be made
-    // there either).
+    // no lock file can be made beside it (then no rewrite can be made there
+    // either), or something else than a file is in the lock file's place.
     bool held() const { return fd_ >= 0; }
 
 private:

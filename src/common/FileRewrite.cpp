@@ -129,9 +129,21 @@ void syncFolder(const std::filesystem::path& file) {
     }
 }
 
+// The old file's owner where the writer may give it (root), else its group
+// where the writer is a member: whoever could write the old file can write
+// the new one. Where neither may be given, the writer's own ids stay.
+void keepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+}
+
 // The new content in the temporary file, flushed to disk, with the old
-// file's permissions.
+// file's owner and permissions.
 bool fill(int fd, const struct stat* old, const char* data, std::size_t size) {
+    if (old) {
+        keepOwner(fd, *old);
+    }
     return (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && writeAll(fd, data, size) && ::fsync(fd) == 0;
 }
 

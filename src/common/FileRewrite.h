@@ -1,13 +1,17 @@
 #pragma once
 // A file rewritten whole, so that a crash or a full disk leaves the old file
 // whole: the new content goes to a temporary file beside it, is flushed to
-// disk and renamed over the old file, which keeps its permissions. A file that
-// the program may not write, or something else than a file in its place, is
-// not replaced.
+// disk and renamed over the old file. The new file keeps the old one's
+// permissions, and its owner and group as far as the writer may give them. A
+// file that the program may not write, or something else than a file in its
+// place, is not replaced. As the rename puts a new file in place, other hard
+// links to the old file keep the old content.
 //
 // A symbolic link in the file's place stays: the file that it leads to is
 // rewritten, and the temporary files are beside that file. A link that leads
-// nowhere (to no file, or round in a loop) is refused and left as it is.
+// nowhere (to no file, or round in a loop) is refused and left as it is. The
+// links are followed once, at the start: a link changed meanwhile does not
+// move the rewrite.
 //
 // The temporary file has no name while it is written, so that a rewrite killed
 // meanwhile leaves nothing behind; just before the rename it is named

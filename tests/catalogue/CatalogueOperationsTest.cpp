@@ -16,6 +16,7 @@
 #include "common/InstallFolder.h"
 #include "support/CatalogueFixtures.h"
 #include "support/FileFaults.h"
+#include "support/LockWaits.h"
 #include "support/TempFolder.h"
 
 namespace duvo {
@@ -243,6 +244,99 @@ TEST_F(CatalogueOperations, TwoProgramsAppendingToOneSharedFileAtOnceLoseNoType)
     EXPECT_TRUE(fs::is_symlink(silowniki()));
     EXPECT_TRUE(fs::is_symlink(silownikiPath(other.path())));
     EXPECT_EQ(std::distance(fs::directory_iterator(shared.path()), fs::directory_iterator()), 1);
+}
+
+// While a change asks whether to change several records of one name, another
+// program changes the file at once instead of waiting for the answer. The
+// asking change then works on the file as that change left it, and asks again
+// when the number of records of the name changed.
+TEST_F(CatalogueOperations, AChangeAsksWithoutKeepingAnotherProgramWaiting) {
+    struct Case {
+        const char* name;
+        const char* appended;
+        std::vector<std::size_t> asked;
+        Strings changed;
+    };
+    const Case cases[] = {
+        {"another name appended", "Z9", {2}, {"Z1", "Z1"}},
+        {"one more record of the name appended", "Z1", {2, 3}, {"Z1", "Z1", "Z1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZaworyImage stored = test::zaworyWith(4);
+        setCellText(stored[3].rows[0], ZaworColumn::nazwa, "Z1");
+        test::writeFileBytes(zawory(), test::imageBytes(stored));
+
+        int questions[2];
+        int answers[2];
+        ASSERT_EQ(::pipe(questions), 0);
+        ASSERT_EQ(::pipe(answers), 0);
+        // The asking change runs in a process of its own, as its lock would go
+        // to every process forked while it is held.
+        const pid_t asking = ::fork();
+        ASSERT_GE(asking, 0);
+        if (asking == 0) {
+            ::close(questions[0]);
+            ::close(answers[1]);
+            auto confirm = [&](std::size_t records) {
+                char count = static_cast<char>(records);
+                char answer = 0;
+                return ::write(questions[1], &count, 1) == 1 && ::read(answers[0], &answer, 1) == 1;
+            };
+            ZaworyImage image;
+            ::_exit(rewriteColumn(zawory(), image, "Z1", ZaworColumn::kvs, {"7"}, confirm) ==
+                            ChangeResult::done
+                        ? 0
+                        : 1);
+        }
+        ::close(questions[1]);
+        ::close(answers[0]);
+
+        std::vector<std::size_t> asked;
+        bool otherEnded = false;
+        char count = 0;
+        while (::read(questions[0], &count, 1) == 1) {
+            asked.push_back(static_cast<std::size_t>(count));
+            if (asked.size() == 1) {
+                const pid_t other = ::fork();
+                ASSERT_GE(other, 0);
+                if (other == 0) {
+                    ZaworEntry entry = test::zaworEntry(9);
+                    entry.nazwa = c.appended;
+                    ZaworyImage image;
+                    ::_exit(appendZawor(zawory(), image, entry) == ChangeResult::done ? 0 : 1);
+                }
+                int status = 0;
+                otherEnded = test::endsWithoutWaitingForALock(other, status);
+                if (!otherEnded) {
+                    // It goes on once the question is answered.
+                    ASSERT_EQ(::write(answers[1], "y", 1), 1);
+                    ASSERT_EQ(::waitpid(other, &status, 0), other);
+                    continue;
+                }
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            ASSERT_EQ(::write(answers[1], "y", 1), 1);
+        }
+        ::close(questions[0]);
+        ::close(answers[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(asking, &status, 0), asking);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(otherEnded) << "the other program waited for the answer";
+        EXPECT_EQ(asked, c.asked);
+
+        ZaworyImage file = fileImage<ZaworyImage>(zawory());
+        ASSERT_EQ(inUseCount(file), 5u);
+        EXPECT_EQ(recordName(file[4]), c.appended);
+        Strings changed;
+        for (std::size_t r = 0; r < 5; ++r) {
+            if (columnEntries(file[r], ZaworColumn::kvs) == Strings{"7"}) {
+                changed.push_back(recordName(file[r]));
+            }
+        }
+        EXPECT_EQ(changed, c.changed);
+    }
 }
 
 TEST_F(CatalogueOperations, InvalidUtf8IsStoredAsQuestionMarksAndHidesNoRecordOrEntry) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "common/InstallFolder.h"
 #include "common/NumberText.h"
 #include "support/CatalogueFixtures.h"
+#include "support/LockWaits.h"
 #include "support/TempFolder.h"
 
 namespace duvo {
@@ -121,18 +121,6 @@ TEST(SampleCatalogues, ACatalogueFileThatExistsIsLeftAsItIs) {
     EXPECT_EQ(fs::file_size(silownikiPath(install.path())), 675'000u);
 }
 
-// True once the process waits for an flock that another holds.
-bool waitsForALock(pid_t process) {
-    std::ifstream locks("/proc/locks");
-    const std::string waiter = " " + std::to_string(process) + " ";
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Another program puts back a missing catalogue while this one creates it
 // with a change: the install waits for the change and keeps what it wrote.
 TEST(SampleCatalogues, AnInstallWaitsForAChangeOfTheCatalogueAndKeepsItsFile) {
@@ -174,10 +162,7 @@ TEST(SampleCatalogues, AnInstallWaitsForAChangeOfTheCatalogueAndKeepsItsFile) {
         ::_exit(installSampleCatalogues(install.path()) ? 0 : 1);
     }
     int status = 0;
-    bool ended = false;
-    while (!ended && !waitsForALock(other)) {
-        ended = ::waitpid(other, &status, WNOHANG) == other;
-    }
+    const bool ended = test::endsWithoutWaitingForALock(other, status);
     EXPECT_FALSE(ended) << "the install ended while the change held the catalogue";
     EXPECT_FALSE(fs::exists(zawory));
 

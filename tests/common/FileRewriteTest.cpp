@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,6 +93,44 @@ TEST_F(FileRewrite, EveryKindOfTemporaryFileGivesTheSameFile) {
             EXPECT_EQ(fs::status(file()).permissions(),
                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         }
+    }
+}
+
+// The new file keeps the old one's owner where the writer may give it (root,
+// who may write another user's file) and its group where the writer is a
+// member, so that whoever could write the file still can.
+TEST_F(FileRewrite, TheNewFileKeepsTheOwnerAndTheGroupOfTheOldOne) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make files of other users";
+    }
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kTeam = 4242;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        bool byAMemberOfTheGroup;
+        uid_t ownerAfter;
+    };
+    const Case cases[] = {
+        {"root rewrites a file of another user", kNobody, kNobody, false, kNobody},
+        {"a member of the file's group rewrites it", 0, kTeam, true, kNobody},
+    };
+    fs::permissions(folder.path(), fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        test::writeFileBytes(file(), "stary");
+        ASSERT_EQ(::chown(file().c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(file().c_str(), 0664), 0);
+        auto rewrite = [&] { return rewriteFile(file(), "nowy", 4) ? 0 : 1; };
+        EXPECT_EQ(c.byAMemberOfTheGroup ? test::runAsNobody(rewrite, {kTeam}) : rewrite(), 0);
+        EXPECT_EQ(test::readFileBytes(file()), "nowy");
+        struct stat st {};
+        ASSERT_EQ(::stat(file().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.ownerAfter);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
     }
 }
 

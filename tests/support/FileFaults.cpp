@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -25,7 +26,8 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-#ifdef DUVO_TEST_CALL_FILTER
+#if defined(__x86_64__) || defined(__aarch64__)
+#define DUVO_TEST_CALL_FILTER
 #ifdef __x86_64__
 constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
 #else
@@ -113,6 +115,24 @@ int exitStatus(std::optional<int> status) {
 
 }  // namespace
 
+std::string callFilterMissing() {
+#ifdef DUVO_TEST_CALL_FILTER
+    static const std::string why = [] {
+        std::optional<int> status = childStatus(
+            [] { return true; }, [] { return filterUnnamedFiles(UnnamedFiles::Refused) ? 0 : errno; });
+        if (!status || !WIFEXITED(*status)) {
+            return std::string("the system-call filter ended its process");
+        }
+        int error = WEXITSTATUS(*status);
+        return error == 0 ? std::string()
+                          : "the system calls cannot be filtered here: " + std::string(std::strerror(error));
+    }();
+    return why;
+#else
+    return "no system-call filter for this architecture";
+#endif
+}
+
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body) {
     if (::geteuid() != 0) {
         return body();
@@ -121,9 +141,12 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
     return runAsNobody(body);
 }
 
-int runAsNobody(const std::function<int()>& body) {
+int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups) {
     return exitStatus(childStatus(
-        [] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
+        [&groups] {
+            return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(kNobody) == 0 &&
+                   ::setuid(kNobody) == 0;
+        },
         body));
 }
 

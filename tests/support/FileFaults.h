@@ -3,8 +3,12 @@
 // as root, who may write any file.
 
 #include <sys/resource.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace duvo::test {
 
@@ -14,19 +18,24 @@ namespace duvo::test {
 int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>& body);
 
 // As root: runs the body in a child process under the "nobody" ids, which own
-// nothing. Gives the body's result, 125 when the ids could not be taken, or -1
-// when the child did not end normally.
-int runAsNobody(const std::function<int()>& body);
+// nothing, as a member of the groups given besides. Gives the body's result,
+// 125 when the ids could not be taken, or -1 when the child did not end
+// normally.
+int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
 // The faults of unnamed files below filter the system calls of a child
-// process; the filter knows the calls of x86-64 and aarch64. Elsewhere a test
-// that needs them skips, saying why.
-#if defined(__x86_64__) || defined(__aarch64__)
-#define DUVO_TEST_CALL_FILTER
-#define SKIP_WITHOUT_CALL_FILTER() static_cast<void>(0)
-#else
-#define SKIP_WITHOUT_CALL_FILTER() GTEST_SKIP() << "no system-call filter for this architecture"
-#endif
+// process; the filter knows the calls of x86-64 and aarch64. Why a child
+// process cannot be given the filter here (another architecture, or a kernel
+// or sandbox that refuses it), or nothing where it can; a test that needs it
+// then skips, saying why.
+std::string callFilterMissing();
+
+#define SKIP_WITHOUT_CALL_FILTER()                                                     \
+    do {                                                                               \
+        if (const std::string why = ::duvo::test::callFilterMissing(); !why.empty()) { \
+            GTEST_SKIP() << why;                                                       \
+        }                                                                              \
+    } while (false)
 
 // How the file systems of a child process take a file opened without a name
 // (O_TMPFILE): refused, as by file systems that keep no unnamed files; taken,
