@@ -76,9 +76,8 @@ std::filesystem::path nextTemporaryName(const std::filesystem::path& file) {
            (temporaryPrefix(file) + std::to_string(::getpid()) + "." + std::to_string(counter++) + ".tmp");
 }
 
-// A fresh temporary file beside the target, created with the usual permissions
-// and locked for the rewrite. A cleaner that took a new file away before its
-// lock was taken makes the writer try the next name.
+}  // namespace
+
 int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = nextTemporaryName(file);
@@ -98,6 +97,8 @@ int createTemporary(const std::filesystem::path& file, std::filesystem::path& te
     errno = EEXIST;
     return -1;
 }
+
+namespace {
 
 // Links the unnamed file under a temporary name, locked first, so that no
 // cleaner takes it before the rename. A file system that keeps no locks

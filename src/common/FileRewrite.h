@@ -40,6 +40,12 @@ std::filesystem::path rewriteTarget(const std::filesystem::path& file);
 // True when the file now holds the bytes.
 bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size);
 
+// A fresh temporary file beside the file, named as the rewrites name theirs,
+// created with the usual permissions and locked until it is closed, so that
+// no cleaner of leftovers takes it meanwhile. Its descriptor, or -1 with errno
+// set.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary);
+
 // Removes the temporary files of earlier rewrites of the file that no running
 // rewrite holds, where the rewrites put them: beside the file that its links
 // lead to.

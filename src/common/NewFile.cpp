@@ -1,19 +1,17 @@
 #include "common/NewFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 #include "common/FileDescriptor.h"
+#include "common/FileRewrite.h"
 
 namespace duvo {
 
 namespace {
-
-constexpr int kNameAttempts = 100;
 
 bool writeAndSync(int fd, std::string_view bytes) {
     return writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -24,46 +22,47 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
 }
 
 // Where unnamed files are kept: written unnamed, then linked under the name.
-int createThroughUnnamed(int fd, const std::filesystem::path& file, std::string_view bytes) {
+// A failed write or a clash of names is the answer; any other failure to link
+// (/proc not mounted) is the errno of the link, and the caller writes again
+// through a named file.
+enum class Unnamed { answered, unnameable };
+
+Unnamed createThroughUnnamed(int fd, const std::filesystem::path& file, std::string_view bytes, int& error) {
     if (!writeAndSync(fd, bytes)) {
-        return errno;
+        error = errno;
+        return Unnamed::answered;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        error = 0;
+        return Unnamed::answered;
+    }
+    error = errno;
+    return error == EEXIST ? Unnamed::answered : Unnamed::unnameable;
 }
 
-// Elsewhere: a named temporary file, locked against the cleaners of rewrites'
-// leftovers, linked under the name and then removed.
+// Elsewhere: a temporary file named and locked as a rewrite's, linked under
+// the name and then removed.
 int createThroughNamed(const std::filesystem::path& file, std::string_view bytes) {
-    static unsigned counter = 0;
-    const std::string prefix = "." + file.filename().string() + "." + std::to_string(::getpid()) + ".";
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::filesystem::path temporary =
-            folderOf(file) / (prefix + std::to_string(counter++) + ".tmp");
-        FileDescriptor fd(
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-        if (fd.get() < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return errno;
-        }
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && !stillNamed(fd.get(), temporary)) {
-            continue;  // a cleaner took it before it was locked
-        }
-        int error = writeAndSync(fd.get(), bytes) && ::link(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
-        ::unlink(temporary.c_str());
-        return error;
+    std::filesystem::path temporary;
+    FileDescriptor fd(createTemporary(file, temporary));
+    if (fd.get() < 0) {
+        return errno;
     }
-    return EAGAIN;
+    int error = writeAndSync(fd.get(), bytes) && ::link(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
+    ::unlink(temporary.c_str());
+    return error;
 }
 
 }  // namespace
 
 int createWholeFile(const std::filesystem::path& file, std::string_view bytes) {
     FileDescriptor unnamed(::open(folderOf(file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    return unnamed.get() >= 0 ? createThroughUnnamed(unnamed.get(), file, bytes)
-                              : createThroughNamed(file, bytes);
+    int error = 0;
+    if (unnamed.get() >= 0 && createThroughUnnamed(unnamed.get(), file, bytes, error) == Unnamed::answered) {
+        return error;
+    }
+    return createThroughNamed(file, bytes);
 }
 
 int writeNewFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -4,10 +4,11 @@
 // to disk; only then does the file get its name, which fails when something
 // has that name already, so that a file that appeared meanwhile wins.
 //
-// The temporary file has no name where the file system allows it. Elsewhere it
-// is named as a rewrite names its temporary files (see common/FileRewrite.h)
-// and locked until it is gone, so that the leftover of a program killed
-// meanwhile is removed as theirs are.
+// The temporary file has no name where the file system allows it. Elsewhere,
+// and where an unnamed one cannot be given the name (without /proc), it is
+// named as a rewrite names its temporary files (see common/FileRewrite.h) and
+// locked until it is gone, so that the leftover of a program killed meanwhile
+// is removed as theirs are.
 
 #include <filesystem>
 #include <string_view>

@@ -300,13 +300,12 @@ public:
 
     std::string bytes(const fs::path& relative) {
         if (!staging_) {
+            staging_.emplace(installFolder_);
             try {
-                staging_.emplace(installFolder_);
                 installDefaultTables(staging_->path());
-            } catch (const FileFailure&) {
+            } catch (...) {
+                staging_.reset();  // the next table tries afresh
                 throw;
-            } catch (const std::exception& e) {
-                throw InstallError(cannotPrepare(installFolder_) + e.what());
             }
         }
         return readWhole(staging_->path() / relative);
@@ -318,8 +317,10 @@ private:
 };
 
 // Every default folder is looked at before anything is written, so that one
-// that is not a folder stops the start with nothing written.
-void putBackMissing(const fs::path& installFolder) {
+// that is not a folder stops the start with nothing written. A default that
+// cannot be put back is reported and the others still come back: the program
+// runs without it, as it did before it went missing.
+std::vector<std::string> putBackMissing(const fs::path& installFolder) {
     std::vector<fs::path> folders;
     if (!existingFolder(installFolder)) {
         folders.push_back(installFolder);
@@ -336,36 +337,56 @@ void putBackMissing(const fs::path& installFolder) {
         }
     }
 
+    std::vector<std::string> failures;
+    // Each failure as a sentence of its own, about the default it concerns.
+    const auto attempt = [&](const fs::path& item, const char* action, const auto& body) {
+        try {
+            body();
+        } catch (const FileFailure& e) {
+            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + errorCause(e.error()) +
+                               ".");
+        } catch (const std::exception& e) {
+            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + e.what());
+        }
+    };
     std::set<fs::path> changed;
     for (const fs::path& folder : folders) {
-        makeFolder(folder);
-        changed.insert(folder.parent_path());
+        attempt(folder, kCannotMake, [&] {
+            makeFolder(folder);
+            changed.insert(folder.parent_path());
+        });
     }
     TableBytes tables(installFolder);
     for (const DefaultFile* file : files) {
         const fs::path target = installFolder / file->relative;
-        // What a put-back killed halfway left beside it, where a file system keeps no unnamed files.
-        removeStaleTemporaries(target);
-        writeNew(target, file->bytes ? file->bytes() : tables.bytes(file->relative));
-        changed.insert(target.parent_path());
+        if (!isFolder(target.parent_path())) {
+            continue;  // its folder's failure is reported already
+        }
+        attempt(target, kCannotWrite, [&] {
+            // What a put-back killed halfway left beside it, where a file system keeps no unnamed files.
+            removeStaleTemporaries(target);
+            writeNew(target, file->bytes ? file->bytes() : tables.bytes(file->relative));
+            changed.insert(target.parent_path());
+        });
     }
     for (const fs::path& folder : changed) {
-        sync(folder);
+        attempt(folder, kCannotSync, [&] { sync(folder); });
     }
+    return failures;
 }
 
 }  // namespace
 
-void installDefaults(const fs::path& installFolder) {
+std::vector<std::string> installDefaults(const fs::path& installFolder) {
     if (installFolder.empty()) {
         throw InstallError("Nie można ustalić folderu programu: nie znaleziono folderu domowego użytkownika");
     }
     const bool exists = existingFolder(installFolder);
     removeStaleStaging(installFolder);
     if (!exists && installWhole(installFolder)) {
-        return;
+        return {};
     }
-    putBackMissing(installFolder);
+    return putBackMissing(installFolder);
 }
 
 }  // namespace duvo

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace duvo {
 
@@ -25,11 +27,14 @@ public:
 //
 // In an existing install folder (or a link to one), each default folder and
 // file that is missing is put back; nothing that exists is ever replaced. A
-// file put back appears whole or not at all (see common/NewFile.h).
+// file put back appears whole or not at all (see common/NewFile.h). What
+// cannot be put back (a folder that may not be written, a full disk) does not
+// stop the others: each failure's message, saying where and why, is given
+// back, and the program runs without that default.
 //
 // An install folder, or a default folder in it, that is something else than a
 // folder (a file, a link to a file, a dangling link) is refused with nothing
 // written, as is an empty path (no home folder was found).
-void installDefaults(const std::filesystem::path& installFolder);
+std::vector<std::string> installDefaults(const std::filesystem::path& installFolder);
 
 }  // namespace duvo

@@ -1,6 +1,8 @@
 #include "shell/StartApplication.h"
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "catalogue/CatalogueFiles.h"
 #include "common/FileRewrite.h"
@@ -23,6 +25,18 @@ std::unique_ptr<TApplication> giveUp(std::unique_ptr<TApplication> application) 
     return nullptr;
 }
 
+// Defaults that could not be put back, in one box; the start goes on.
+void reportMissingDefaults(TApplication& application, const std::vector<std::string>& failures) {
+    if (failures.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& failure : failures) {
+        text += (text.empty() ? "" : "\n") + failure;
+    }
+    application.ShowException(InstallError(text));
+}
+
 }  // namespace
 
 std::unique_ptr<TApplication> startApplication(Platform& platform,
@@ -35,7 +49,7 @@ std::unique_ptr<TApplication> startApplication(Platform& platform,
     application->SetTitle("DUVO 2010");
     application->SetHelpFile(helpPagePath(installFolder).string());
     try {
-        installDefaults(installFolder);
+        reportMissingDefaults(*application, installDefaults(installFolder));
         setCurrentInstallFolder(installFolder);
 
         TForm2* titlePage = NewForm<TForm2>(application.get());

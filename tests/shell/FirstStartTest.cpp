@@ -260,41 +260,29 @@ TEST_F(InstallOnFirstStart, WithoutAHomeFolderNothingIsInstalledAnywhere) {
     EXPECT_TRUE(fs::is_empty(temp.path()));
 }
 
-// The person who may not write where the folder goes, or where a default is
-// missing, is told so.
+// The person who may not write where the folder goes is told so, and nothing
+// is left behind.
 TEST_F(InstallOnFirstStart, AFolderThatMayNotBeWrittenIsReportedAsAMissingPermission) {
     const fs::path closed = temp.path() / "zamkniety";
     const fs::path first = closed / "DUVO 2010";
-    const fs::path installed = temp.path() / "DUVO 2010";
-    installDefaults(installed);
-    fs::remove(zaworyPath(installed));
     fs::create_directories(closed);
     fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_exec);
-    fs::permissions(includeFolder(installed), fs::perms::owner_read | fs::perms::owner_exec);
 
-    const auto failsWith = [](const fs::path& folder, const std::string& message) {
-        try {
-            installDefaults(folder);
-        } catch (const InstallError& e) {
-            return e.what() == message;
-        }
-        return false;
-    };
     EXPECT_EQ(test::runAsOwnerOf(temp.path(),
                                  [&] {
-                                     return failsWith(first, "Nie można przygotować folderu programu \"" +
-                                                                 first.string() + "\": brak uprawnień") &&
-                                                    failsWith(installed, "Nie można zapisać pliku \"" +
-                                                                             zaworyPath(installed).string() +
-                                                                             "\": brak uprawnień")
-                                                ? 0
-                                                : 1;
+                                     try {
+                                         installDefaults(first);
+                                     } catch (const InstallError& e) {
+                                         return e.what() == "Nie można przygotować folderu programu \"" +
+                                                                first.string() + "\": brak uprawnień"
+                                                    ? 0
+                                                    : 1;
+                                     }
+                                     return 2;
                                  }),
               0);
     fs::permissions(closed, fs::perms::owner_all);
-    fs::permissions(includeFolder(installed), fs::perms::owner_all);
     EXPECT_TRUE(fs::is_empty(closed));
-    EXPECT_FALSE(fs::exists(zaworyPath(installed)));
 }
 
 class PutBack : public ::testing::Test {
@@ -341,6 +329,35 @@ TEST_F(PutBack, EachRemovedDefaultComesBackAndNothingElseChanges) {
         fs::remove(data / ("." + std::string(kInstanceLockName) + ".lock"));
         EXPECT_EQ(contents(folder.path()), expected);
     }
+}
+
+// A default that may not be put back is reported in one box that says which
+// and why; the other missing defaults still come back and the start goes on
+// to the login, as it did before the default went missing.
+TEST_F(PutBack, ADefaultThatCannotBePutBackIsReportedAndTheStartGoesOn) {
+    installDefaults(install);
+    fs::remove(helpPagePath(install));
+    fs::remove(tablesFolder(install) / kLiquidsTable);
+    fs::permissions(helpFolder(install), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string expected =
+        "Nie można zapisać pliku \"" + helpPagePath(install).string() + "\": brak uprawnień.";
+
+    EXPECT_EQ(test::runAsOwnerOf(temp.path(),
+                                 [&] {
+                                     HeadlessPlatform platform;
+                                     auto app = startApplication(platform, install);
+                                     if (!app || !Form3) {
+                                         return 1;
+                                     }
+                                     if (platform.messages().size() != 1 || platform.errors().size() != 1) {
+                                         return 2;
+                                     }
+                                     return platform.messages()[0].text == expected ? 0 : 3;
+                                 }),
+              0);
+    fs::permissions(helpFolder(install), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(tablesFolder(install) / kLiquidsTable));
+    EXPECT_FALSE(fs::exists(helpPagePath(install)));
 }
 
 TEST_F(PutBack, AFileKilledWhileItIsPutBackNeverHasItsNameHalfWritten) {
