@@ -18,6 +18,7 @@
 #include "common/ErrorCause.h"
 #include "common/FileDescriptor.h"
 #include "common/FileRewrite.h"
+#include "common/InstallFolder.h"
 #include "common/NewFile.h"
 #include "db/DefaultTables.h"
 #include "shell/DefaultFiles.h"
@@ -292,6 +293,13 @@ bool installWhole(const fs::path& installFolder) {
     return true;
 }
 
+// Where a put-back builds the reference tables: a staging folder in the
+// tables folder itself ("Tabele/Tabele.install-<pid>.<n>"), so that whoever may
+// put a table back may build it, whatever the folders above allow.
+fs::path tableStagingPlace(const fs::path& installFolder) {
+    return tablesFolder(installFolder) / tablesFolder({}).filename();
+}
+
 // The reference tables as the table engine makes them, made once in a staging
 // folder when the first of them is asked for.
 class TableBytes {
@@ -300,7 +308,7 @@ public:
 
     std::string bytes(const fs::path& relative) {
         if (!staging_) {
-            staging_.emplace(installFolder_);
+            staging_.emplace(tableStagingPlace(installFolder_));
             try {
                 installDefaultTables(staging_->path());
             } catch (...) {
@@ -356,6 +364,7 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
             changed.insert(folder.parent_path());
         });
     }
+    removeStaleStaging(tableStagingPlace(installFolder));
     TableBytes tables(installFolder);
     for (const DefaultFile* file : files) {
         const fs::path target = installFolder / file->relative;
