@@ -20,6 +20,7 @@
 #include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
 #include "common/NewFile.h"
+#include "db/DatabaseErrors.h"
 #include "db/DefaultTables.h"
 #include "shell/DefaultFiles.h"
 
@@ -253,6 +254,17 @@ private:
     bool moved_ = false;
 };
 
+// The reference tables of an install folder. The table engine gives no
+// system error, and its message names the staging folder, which is gone by
+// the time the person reads it.
+void makeTables(const fs::path& folder) {
+    try {
+        installDefaultTables(folder);
+    } catch (const EDatabaseError&) {
+        throw InstallError("nie można utworzyć tabeli");
+    }
+}
+
 std::string cannotPrepare(const fs::path& installFolder) {
     return "Nie można przygotować folderu programu \"" + installFolder.string() + "\": ";
 }
@@ -267,7 +279,7 @@ void fill(const fs::path& folder) {
             writeStaged(folder / file.relative, file.bytes());
         }
     }
-    installDefaultTables(folder);
+    makeTables(folder);
 }
 
 // A first start: the defaults built in a staging folder, flushed to disk and
@@ -310,7 +322,7 @@ public:
         if (!staging_) {
             staging_.emplace(tableStagingPlace(installFolder_));
             try {
-                installDefaultTables(staging_->path());
+                makeTables(staging_->path());
             } catch (...) {
                 staging_.reset();  // the next table tries afresh
                 throw;
@@ -354,7 +366,7 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
             failures.push_back(std::string(action) + " \"" + item.string() + "\": " + errorCause(e.error()) +
                                ".");
         } catch (const std::exception& e) {
-            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + e.what());
+            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + e.what() + ".");
         }
     };
     std::set<fs::path> changed;

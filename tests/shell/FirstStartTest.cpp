@@ -394,6 +394,36 @@ TEST_F(PutBack, ADefaultComesBackWhereTheFolderAboveTheDataFolderMayNotBeWritten
     }
 }
 
+// A table that the table engine cannot make (a full disk) is named as the
+// person knows it, one sentence each, never by the staging folder it was
+// being made in, and nothing is left beside it.
+TEST_F(PutBack, ATableThatCannotBeMadeIsReportedByItsOwnName) {
+    const std::vector<std::vector<fs::path>> removedTables = {
+        {tablesFolder({}) / kLiquidsTable},
+        {tablesFolder({}) / kLiquidsTable, tablesFolder({}) / kValveTypesTable},
+    };
+    installDefaults(install);
+    const auto expected = contents(temp.path());
+    for (const auto& removed : removedTables) {
+        std::vector<std::string> failures;
+        for (const fs::path& table : removed) {
+            SCOPED_TRACE(table.string());
+            fs::remove(install / table);
+            failures.push_back("Nie można zapisać pliku \"" + (install / table).string() +
+                               "\": nie można utworzyć tabeli.");
+        }
+        {
+            test::FileSizeLimit fullDisk(4096);
+            EXPECT_EQ(installDefaults(install), failures);
+        }
+        for (const fs::path& table : removed) {
+            EXPECT_FALSE(fs::exists(install / table));
+        }
+        installDefaults(install);
+        EXPECT_EQ(contents(temp.path()), expected);
+    }
+}
+
 // A put-back killed halfway (in the catalogue's temporary file, in the
 // table's staging folder) leaves no half-written default under its name, and
 // the next start puts it back with nothing left beside it.
