@@ -18,6 +18,8 @@ std::string errorCause(int error) {
         case ENOTDIR:
         case EEXIST:
             return "w miejscu folderu jest plik";
+        case ELOOP:
+            return "dowiązania symboliczne tworzą pętlę";
         default:
             return "błąd systemu nr " + std::to_string(error) + " (" + std::strerror(error) + ")";
     }

@@ -18,7 +18,9 @@
 #include "common/ErrorCause.h"
 #include "common/FileDescriptor.h"
 #include "common/FileRewrite.h"
+#include "common/InstallFolder.h"
 #include "common/NewFile.h"
+#include "db/DatabaseErrors.h"
 #include "db/DefaultTables.h"
 #include "shell/DefaultFiles.h"
 
@@ -252,6 +254,17 @@ private:
     bool moved_ = false;
 };
 
+// The reference tables of an install folder. The table engine gives no
+// system error, and its message names the staging folder, which is gone by
+// the time the person reads it.
+void makeTables(const fs::path& folder) {
+    try {
+        installDefaultTables(folder);
+    } catch (const EDatabaseError&) {
+        throw InstallError("nie można utworzyć tabeli");
+    }
+}
+
 std::string cannotPrepare(const fs::path& installFolder) {
     return "Nie można przygotować folderu programu \"" + installFolder.string() + "\": ";
 }
@@ -266,7 +279,7 @@ void fill(const fs::path& folder) {
             writeStaged(folder / file.relative, file.bytes());
         }
     }
-    installDefaultTables(folder);
+    makeTables(folder);
 }
 
 // A first start: the defaults built in a staging folder, flushed to disk and
@@ -292,6 +305,13 @@ bool installWhole(const fs::path& installFolder) {
     return true;
 }
 
+// Where a put-back builds the reference tables: a staging folder in the
+// tables folder itself ("Tabele/Tabele.install-<pid>.<n>"), so that whoever may
+// put a table back may build it, whatever the folders above allow.
+fs::path tableStagingPlace(const fs::path& installFolder) {
+    return tablesFolder(installFolder) / tablesFolder({}).filename();
+}
+
 // The reference tables as the table engine makes them, made once in a staging
 // folder when the first of them is asked for.
 class TableBytes {
@@ -300,9 +320,9 @@ public:
 
     std::string bytes(const fs::path& relative) {
         if (!staging_) {
-            staging_.emplace(installFolder_);
+            staging_.emplace(tableStagingPlace(installFolder_));
             try {
-                installDefaultTables(staging_->path());
+                makeTables(staging_->path());
             } catch (...) {
                 staging_.reset();  // the next table tries afresh
                 throw;
@@ -346,7 +366,7 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
             failures.push_back(std::string(action) + " \"" + item.string() + "\": " + errorCause(e.error()) +
                                ".");
         } catch (const std::exception& e) {
-            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + e.what());
+            failures.push_back(std::string(action) + " \"" + item.string() + "\": " + e.what() + ".");
         }
     };
     std::set<fs::path> changed;
@@ -356,6 +376,7 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
             changed.insert(folder.parent_path());
         });
     }
+    removeStaleStaging(tableStagingPlace(installFolder));
     TableBytes tables(installFolder);
     for (const DefaultFile* file : files) {
         const fs::path target = installFolder / file->relative;

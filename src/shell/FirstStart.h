@@ -27,10 +27,13 @@ public:
 //
 // In an existing install folder (or a link to one), each default folder and
 // file that is missing is put back; nothing that exists is ever replaced. A
-// file put back appears whole or not at all (see common/NewFile.h). What
-// cannot be put back (a folder that may not be written, a full disk) does not
-// stop the others: each failure's message, saying where and why, is given
-// back, and the program runs without that default.
+// file put back appears whole or not at all (see common/NewFile.h); the
+// reference tables are first built in a locked staging folder inside Tabele/,
+// where whoever may put them back may write, and those that put-backs killed
+// halfway left there are removed as well. What cannot be put back (a folder
+// that may not be written, a full disk) does not stop the others: each
+// failure's message, saying where and why, is given back, and the program
+// runs without that default.
 //
 // An install folder, or a default folder in it, that is something else than a
 // folder (a file, a link to a file, a dangling link) is refused with nothing

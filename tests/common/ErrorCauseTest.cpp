@@ -20,6 +20,7 @@ TEST(ErrorCause, NamesTheCausesAPersonCanMendInPolish) {
         {EROFS, "system plików jest tylko do odczytu"},
         {ENOTDIR, "w miejscu folderu jest plik"},
         {EEXIST, "w miejscu folderu jest plik"},
+        {ELOOP, "dowiązania symboliczne tworzą pętlę"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(errorCause(c.error), c.cause) << c.error;

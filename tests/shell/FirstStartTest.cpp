@@ -360,22 +360,88 @@ TEST_F(PutBack, ADefaultThatCannotBePutBackIsReportedAndTheStartGoesOn) {
     EXPECT_FALSE(fs::exists(helpPagePath(install)));
 }
 
+// A data folder in a shared folder that its user may not write (set up by
+// hand, XDG_DATA_HOME): whatever the user may write in it still comes back.
+TEST_F(PutBack, ADefaultComesBackWhereTheFolderAboveTheDataFolderMayNotBeWritten) {
+    const fs::path removedItems[] = {
+        tablesFolder({}) / kLiquidsTable,
+        tablesFolder({}),
+        zaworyPath({}),
+    };
+    for (const fs::path& removed : removedItems) {
+        SCOPED_TRACE(removed.string());
+        test::TempFolder folder;
+        const fs::path shared = folder.path() / "wspolny";
+        const fs::path data = shared / "DUVO 2010";
+        installDefaults(data);
+        const auto expected = contents(shared);
+        fs::remove_all(data / removed);
+        fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_exec);
+
+        EXPECT_EQ(test::runAsOwnerOf(folder.path(),
+                                     [&] {
+                                         HeadlessPlatform platform;
+                                         auto app = startApplication(platform, data);
+                                         const bool started = app && Form3;
+                                         app.reset();
+                                         forgetWindows();
+                                         return started && platform.messages().empty() ? 0 : 1;
+                                     }),
+                  0);
+        fs::permissions(shared, fs::perms::owner_all);
+        fs::remove(data / ("." + std::string(kInstanceLockName) + ".lock"));
+        EXPECT_EQ(contents(shared), expected);
+    }
+}
+
+// A table that the table engine cannot make (a full disk) is named as the
+// person knows it, one sentence each, never by the staging folder it was
+// being made in, and nothing is left beside it.
+TEST_F(PutBack, ATableThatCannotBeMadeIsReportedByItsOwnName) {
+    const std::vector<std::vector<fs::path>> removedTables = {
+        {tablesFolder({}) / kLiquidsTable},
+        {tablesFolder({}) / kLiquidsTable, tablesFolder({}) / kValveTypesTable},
+    };
+    installDefaults(install);
+    const auto expected = contents(temp.path());
+    for (const auto& removed : removedTables) {
+        std::vector<std::string> failures;
+        for (const fs::path& table : removed) {
+            SCOPED_TRACE(table.string());
+            fs::remove(install / table);
+            failures.push_back("Nie można zapisać pliku \"" + (install / table).string() +
+                               "\": nie można utworzyć tabeli.");
+        }
+        {
+            test::FileSizeLimit fullDisk(4096);
+            EXPECT_EQ(installDefaults(install), failures);
+        }
+        for (const fs::path& table : removed) {
+            EXPECT_FALSE(fs::exists(install / table));
+        }
+        installDefaults(install);
+        EXPECT_EQ(contents(temp.path()), expected);
+    }
+}
+
+// A put-back killed halfway (in the catalogue's temporary file, in the
+// table's staging folder) leaves no half-written default under its name, and
+// the next start puts it back with nothing left beside it.
 TEST_F(PutBack, AFileKilledWhileItIsPutBackNeverHasItsNameHalfWritten) {
     installDefaults(install);
-    const std::string zawory = test::readFileBytes(zaworyPath(install));
-    for (auto unnamed : {test::UnnamedFiles::AsTheFileSystemDoes, test::UnnamedFiles::Refused}) {
-        fs::remove(zaworyPath(install));
-        ASSERT_TRUE(test::killedWhileWriting(
-            100'000, [&] { installDefaults(install); }, unnamed));
-        EXPECT_FALSE(fs::exists(zaworyPath(install)));
+    const auto expected = contents(temp.path());
+    const fs::path killedItems[] = {zaworyPath({}), tablesFolder({}) / kLiquidsTable};
+    for (const fs::path& killed : killedItems) {
+        for (auto unnamed : {test::UnnamedFiles::AsTheFileSystemDoes, test::UnnamedFiles::Refused}) {
+            SCOPED_TRACE(killed.string());
+            fs::remove(install / killed);
+            ASSERT_TRUE(test::killedWhileWriting(
+                4096, [&] { installDefaults(install); }, unnamed));
+            EXPECT_FALSE(fs::exists(install / killed));
 
-        installDefaults(install);
-        EXPECT_EQ(test::readFileBytes(zaworyPath(install)), zawory);
-        std::set<std::string> names;
-        for (const auto& item : fs::directory_iterator(includeFolder(install))) {
-            names.insert(item.path().filename().string());
+            installDefaults(install);
+            EXPECT_EQ(contents(temp.path()), expected);
         }
-        EXPECT_EQ(names, (std::set<std::string>{"Zawory.tab", "Silowniki.tab"}));
     }
 }
 
