@@ -154,9 +154,12 @@ void TTable::Close() {
 }
 
 std::vector<TTable::Row> TTable::readRows(SqliteDb& db, std::optional<std::int64_t> only) const {
+    // Each column named with its table: a column another program renamed
+    // or dropped is then an error, where a bare "name" would read as the
+    // text 'name' in every row.
     std::string sql = "SELECT rowid";
     for (const std::string& column : quotedColumns()) {
-        sql += ", " + column;
+        sql += ", " + quotedTable() + "." + column;
     }
     sql += " FROM " + quotedTable() + (only ? " WHERE rowid = ?1" : "") + " ORDER BY rowid";
     SqliteStatement select = db.prepare(sql);
