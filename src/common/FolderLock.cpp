@@ -47,12 +47,13 @@ FolderLockError lockError(const std::filesystem::path& folder, const std::filesy
 // kept on another disk); the lock file never is, so that no start creates or
 // locks a file elsewhere. When the open for writing is refused, `refused` is
 // its error and the file is opened for reading: a lock file that a start as
-// another user (sudo -E) left, which a local file system locks all the same.
+// another user (sudo -E) left, or one on a file system mounted read-only,
+// which a local file system locks all the same.
 // O_NONBLOCK: a FIFO in its place opens at once instead of waiting for a writer.
 FileDescriptor openLockFile(const std::filesystem::path& file, int& refused) {
     constexpr int kFlags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         refused = errno;
         fd = ::open(file.c_str(), O_RDONLY | kFlags);
     }
