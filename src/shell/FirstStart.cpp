@@ -371,6 +371,9 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
     };
     std::set<fs::path> changed;
     for (const fs::path& folder : folders) {
+        if (folder != installFolder && !isFolder(folder.parent_path())) {
+            continue;  // its folder's failure is reported already
+        }
         attempt(folder, kCannotMake, [&] {
             makeFolder(folder);
             changed.insert(folder.parent_path());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -358,6 +359,47 @@ TEST_F(PutBack, ADefaultThatCannotBePutBackIsReportedAndTheStartGoesOn) {
     fs::permissions(helpFolder(install), fs::perms::owner_all);
     EXPECT_TRUE(fs::exists(tablesFolder(install) / kLiquidsTable));
     EXPECT_FALSE(fs::exists(helpPagePath(install)));
+}
+
+// A folder that cannot be put back is named once, with its cause: the folders
+// and files inside it are not, as they cannot be made for that one reason.
+TEST_F(PutBack, AFolderThatCannotBePutBackIsNamedOnceWithoutWhatItHolds) {
+    struct Case {
+        const char* what;
+        std::vector<fs::path> removed;
+        std::vector<std::string> failures;
+    };
+    const auto cannotMake = [&](const fs::path& folder) {
+        return "Nie można utworzyć folderu \"" + (install / folder).string() + "\": brak uprawnień.";
+    };
+    const Case cases[] = {
+        {"the help folder, which holds folders", {helpFolder({})}, {cannotMake(helpFolder({}))}},
+        {"the help and tables folders",
+         {helpFolder({}), tablesFolder({})},
+         {cannotMake(helpFolder({})), cannotMake(tablesFolder({}))}},
+    };
+    installDefaults(install);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& removed : c.removed) {
+            fs::remove_all(install / removed);
+        }
+        fs::permissions(install, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(test::runAsOwnerOf(temp.path(),
+                                     [&] {
+                                         const std::vector<std::string> failures = installDefaults(install);
+                                         if (failures == c.failures) {
+                                             return 0;
+                                         }
+                                         for (const std::string& failure : failures) {
+                                             std::fprintf(stderr, "%s\n", failure.c_str());
+                                         }
+                                         return 1;
+                                     }),
+                  0);
+        fs::permissions(install, fs::perms::owner_all);
+        installDefaults(install);
+    }
 }
 
 // A data folder in a shared folder that its user may not write (set up by
