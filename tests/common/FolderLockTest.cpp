@@ -2,11 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -130,16 +127,18 @@ TEST_F(DataFolderLock, ALockThatCannotBeTakenIsAnErrorThatSaysWhyAndFollowsNoLin
     }
 }
 
-// What a start as "nobody" meets when it takes the folder's lock twice, a
-// line for each take: "taken", "busy" or the error's message.
-std::string takenTwiceAsNobody(const fs::path& folder) {
+// What a start meets when it takes the folder's lock twice in a child process
+// that `inChild` runs, a line for each take: "taken", "busy" or the error's
+// message.
+std::string takenTwice(const fs::path& folder,
+                       const std::function<int(const std::function<int()>&)>& inChild) {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         return "no pipe";
     }
     FileDescriptor reader(ends[0]);
     std::optional<FileDescriptor> writer(std::in_place, ends[1]);
-    const int status = test::runAsNobody([&] {
+    const int status = inChild([&] {
         // A start that hangs on the lock file ends.
         ::alarm(60);
         std::string outcome;
@@ -210,7 +209,8 @@ TEST_F(DataFolderLock, ALockFileThatTheUserMayOnlyReadStillLocksTheFolder) {
         if (c.heldByRoot) {
             ASSERT_TRUE(root.take(folder, kName)) << c.what;
         }
-        EXPECT_EQ(takenTwiceAsNobody(folder), c.outcome) << c.what;
+        EXPECT_EQ(takenTwice(folder, [](const auto& body) { return test::runAsNobody(body); }), c.outcome)
+            << c.what;
     }
 }
 
@@ -218,9 +218,11 @@ TEST_F(DataFolderLock, ALockFileThatTheUserMayOnlyReadStillLocksTheFolder) {
 // through the lock file that an earlier start left there; where none was left,
 // the lock cannot be taken and says why.
 TEST_F(DataFolderLock, AFolderOnAReadOnlyFileSystemIsLockedThroughItsLockFile) {
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "needs root to mount a folder read-only";
+    if (test::onReadOnlyMount(folder, [] { return 0; }) != 0) {
+        GTEST_SKIP() << "a folder cannot be mounted read-only here (needs root)";
     }
+    const std::string refused = "Nie można zablokować folderu programu \"" + folder.string() +
+                                "\": system plików jest tylko do odczytu\n";
     struct Case {
         const char* what;
         bool lockFileLeft;
@@ -228,9 +230,7 @@ TEST_F(DataFolderLock, AFolderOnAReadOnlyFileSystemIsLockedThroughItsLockFile) {
     };
     const std::vector<Case> cases = {
         {"a lock file left by an earlier start", true, "taken\nbusy\n"},
-        {"no lock file", false,
-         "Nie można zablokować folderu programu \"" + folder.string() +
-             "\": system plików jest tylko do odczytu\n"},
+        {"no lock file", false, refused + refused},
     };
     for (const Case& c : cases) {
         fs::remove(folder / ".CREATE_MUTEX_TEST.lock");
@@ -238,46 +238,9 @@ TEST_F(DataFolderLock, AFolderOnAReadOnlyFileSystemIsLockedThroughItsLockFile) {
             FolderLock earlier;
             ASSERT_TRUE(earlier.take(folder, kName));
         }
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            // A mount of its own, read-only, seen by this child alone.
-            const bool readOnly =
-                ::unshare(CLONE_NEWNS) == 0 &&
-                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-            std::string outcome = readOnly ? "" : "no read-only mount\n";
-            FolderLock first;
-            FolderLock second;
-            for (FolderLock* lock : {&first, &second}) {
-                try {
-                    outcome += lock->take(folder, kName) ? "taken\n" : "busy\n";
-                } catch (const FolderLockError& e) {
-                    outcome += std::string(e.what()) + "\n";
-                    break;
-                }
-            }
-            const bool written =
-                ::write(pipeFds[1], outcome.data(), outcome.size()) == static_cast<ssize_t>(outcome.size());
-            ::_exit(written ? 0 : 1);
-        }
-        ::close(pipeFds[1]);
-        std::string outcome;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-            outcome.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (outcome.starts_with("no read-only mount\n")) {
-            GTEST_SKIP() << "a folder cannot be mounted read-only here";
-        }
-        EXPECT_EQ(outcome, c.outcome) << c.what;
+        EXPECT_EQ(takenTwice(folder, [&](const auto& body) { return test::onReadOnlyMount(folder, body); }),
+                  c.outcome)
+            << c.what;
     }
 }
 

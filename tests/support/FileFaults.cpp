@@ -5,6 +5,8 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -146,6 +148,17 @@ int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& grou
         [&groups] {
             return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(kNobody) == 0 &&
                    ::setuid(kNobody) == 0;
+        },
+        body));
+}
+
+int onReadOnlyMount(const std::filesystem::path& folder, const std::function<int()>& body) {
+    return exitStatus(childStatus(
+        [&folder] {
+            return ::unshare(CLONE_NEWNS) == 0 &&
+                   ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         },
         body));
 }

@@ -23,6 +23,12 @@ int runAsOwnerOf(const std::filesystem::path& folder, const std::function<int()>
 // normally.
 int runAsNobody(const std::function<int()>& body, const std::vector<gid_t>& groups = {});
 
+// As root: runs the body in a child process that sees the folder on a file
+// system mounted read-only (a mount of its own, which nobody else sees).
+// Gives the body's result, 125 when the folder could not be mounted so, or -1
+// when the child did not end normally.
+int onReadOnlyMount(const std::filesystem::path& folder, const std::function<int()>& body);
+
 // The faults of unnamed files below filter the system calls of a child
 // process; the filter knows the calls of x86-64 and aarch64. Why a child
 // process cannot be given the filter here (another architecture, or a kernel
