@@ -129,36 +129,12 @@ TEST(SampleCatalogues, AnInstallWaitsForAChangeOfTheCatalogueAndKeepsItsFile) {
     const fs::path zawory = zaworyPath(install.path());
     const std::string own = test::imageBytes(test::zaworyWith(2));
 
-    // The change runs in a process of its own, as its lock would go to every
-    // process forked while it is held.
-    int held[2];
-    int go[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(go), 0);
-    pid_t change = ::fork();
-    ASSERT_GE(change, 0);
-    if (change == 0) {
-        ::close(go[1]);
-        {
-            FileChangeLock lock(zawory);
-            char c = lock.held() ? 'y' : 'n';
-            if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 0) {
-                ::_exit(1);
-            }
-            test::writeFileBytes(zawory, own);
-        }
-        ::_exit(0);
-    }
-    ::close(held[1]);
-    ::close(go[0]);
-    char c = 0;
-    ASSERT_EQ(::read(held[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    test::OtherProgramsChange change(zawory);
+    ASSERT_TRUE(change.held());
 
     pid_t other = ::fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
-        ::close(go[1]);
         ::_exit(installSampleCatalogues(install.path()) ? 0 : 1);
     }
     int status = 0;
@@ -166,17 +142,13 @@ TEST(SampleCatalogues, AnInstallWaitsForAChangeOfTheCatalogueAndKeepsItsFile) {
     EXPECT_FALSE(ended) << "the install ended while the change held the catalogue";
     EXPECT_FALSE(fs::exists(zawory));
 
-    ::close(go[1]);
-    int changeStatus = 0;
-    ASSERT_EQ(::waitpid(change, &changeStatus, 0), change);
-    EXPECT_TRUE(WIFEXITED(changeStatus) && WEXITSTATUS(changeStatus) == 0);
+    EXPECT_TRUE(change.finish(own));
     if (!ended) {
         ASSERT_EQ(::waitpid(other, &status, 0), other);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(test::readFileBytes(zawory), own);
     EXPECT_EQ(fs::file_size(silownikiPath(install.path())), 675'000u);
-    ::close(held[0]);
 }
 
 TEST(SampleCatalogues, AnInstallFolderThatCannotBeMadeIsReported) {
