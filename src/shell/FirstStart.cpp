@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/ErrorCause.h"
+#include "common/FileChangeLock.h"
 #include "common/FileDescriptor.h"
 #include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
@@ -387,6 +388,11 @@ std::vector<std::string> putBackMissing(const fs::path& installFolder) {
             continue;  // its folder's failure is reported already
         }
         attempt(target, kCannotWrite, [&] {
+            // A change of the file by another program (a catalogue shared
+            // through a link) is waited for: what it writes meanwhile is kept,
+            // and it never replaces the file put back with its own image of a
+            // missing file.
+            FileChangeLock lock(target);
             // What a put-back killed halfway left beside it, where a file system keeps no unnamed files.
             removeStaleTemporaries(target);
             writeNew(target, file->bytes ? file->bytes() : tables.bytes(file->relative));

@@ -27,9 +27,11 @@ public:
 //
 // In an existing install folder (or a link to one), each default folder and
 // file that is missing is put back; nothing that exists is ever replaced. A
-// file put back appears whole or not at all (see common/NewFile.h); the
-// reference tables are first built in a locked staging folder inside Tabele/,
-// where whoever may put them back may write, and those that put-backs killed
+// file put back appears whole or not at all (see common/NewFile.h), under its
+// change lock (see common/FileChangeLock.h), so that a change of a shared
+// catalogue that another program makes meanwhile is kept. The reference
+// tables are first built in a locked staging folder inside Tabele/, where
+// whoever may put them back may write, and those that put-backs killed
 // halfway left there are removed as well. What cannot be put back (a folder
 // that may not be written, a full disk) does not stop the others: each
 // failure's message, saying where and why, is given back, and the program

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "support/CatalogueFixtures.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/LockWaits.h"
 #include "support/TempFolder.h"
 #include "ui/HeadlessPlatform.h"
 #include "ui/Help.h"
@@ -469,6 +471,36 @@ TEST_F(PutBack, ATableThatCannotBeMadeIsReportedByItsOwnName) {
 // A put-back killed halfway (in the catalogue's temporary file, in the
 // table's staging folder) leaves no half-written default under its name, and
 // the next start puts it back with nothing left beside it.
+// Another program, sharing the catalogue through a link, creates it with a
+// change just as this start puts it back: the start waits for the change and
+// keeps what it wrote, which a change that began before would otherwise have
+// replaced with its own image of a missing file.
+TEST_F(PutBack, AMissingCatalogueThatAnotherProgramCreatesIsWaitedForAndKept) {
+    installDefaults(install);
+    const fs::path zawory = zaworyPath(install);
+    fs::remove(zawory);
+    const std::string own = test::imageBytes(test::zaworyWith(2));
+    test::OtherProgramsChange change(zawory);
+    ASSERT_TRUE(change.held());
+
+    pid_t start = ::fork();
+    ASSERT_GE(start, 0);
+    if (start == 0) {
+        ::_exit(installDefaults(install).empty() ? 0 : 1);
+    }
+    int status = 0;
+    const bool ended = test::endsWithoutWaitingForALock(start, status);
+    EXPECT_FALSE(ended) << "the put-back ended while the change held the catalogue";
+    EXPECT_FALSE(fs::exists(zawory));
+
+    EXPECT_TRUE(change.finish(own));
+    if (!ended) {
+        ASSERT_EQ(::waitpid(start, &status, 0), start);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::readFileBytes(zawory), own);
+}
+
 TEST_F(PutBack, AFileKilledWhileItIsPutBackNeverHasItsNameHalfWritten) {
     installDefaults(install);
     const auto expected = contents(temp.path());
