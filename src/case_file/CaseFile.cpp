@@ -16,10 +16,6 @@ namespace duvo {
 
 namespace {
 
-void cannotOpen() {
-    std::fputs("Cannot open output file.\n", stderr);
-}
-
 // Reads up to size bytes; the count read, or -1 on a failure.
 ssize_t readUpTo(int fd, char* data, std::size_t size) {
     std::size_t got = 0;
@@ -46,7 +42,7 @@ CaseReadStatus readCaseFile(const std::filesystem::path& file, DoborRec& rec) {
     FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st {};
     if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        cannotOpen();
+        reportCannotOpenOutput();
         return CaseReadStatus::cannotOpen;
     }
     // One byte more than a record shows a longer file.

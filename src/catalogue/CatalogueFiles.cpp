@@ -17,10 +17,6 @@ namespace duvo {
 
 namespace {
 
-void cannotOpen() {
-    std::fputs("Cannot open output file.\n", stderr);
-}
-
 void reportFailure(const char* what, const std::filesystem::path& file, int error) {
     std::fprintf(stderr, "%s %s: %s\n", what, file.c_str(), std::strerror(error));
 }
@@ -31,12 +27,12 @@ ReadStatus readBytes(const std::filesystem::path& file, char* data, std::size_t 
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (fd.get() < 0) {
         int error = errno;
-        cannotOpen();
+        reportCannotOpenOutput();
         return error == ENOENT ? ReadStatus::missing : ReadStatus::failed;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        cannotOpen();
+        reportCannotOpenOutput();
         return ReadStatus::failed;
     }
     got = 0;

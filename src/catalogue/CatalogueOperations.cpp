@@ -1,10 +1,9 @@
 #include "catalogue/CatalogueOperations.h"
 
-#include <cstdio>
-
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueLists.h"
 #include "common/FileChangeLock.h"
+#include "common/FileRewrite.h"
 
 namespace duvo {
 
@@ -30,7 +29,7 @@ ChangeResult change(const std::filesystem::path& file, CatalogueImage<Rec>& imag
     }
     if (!lock.held()) {
         // Where no lock can be taken, no rewrite can be made either.
-        std::fputs("Cannot open output file.\n", stderr);
+        reportCannotOpenOutput();
         return ChangeResult::writeFailed;
     }
     if (!writeCatalogue(file, changed)) {

@@ -8,6 +8,7 @@
 #include "common/Cp1250.h"
 #include "common/EmbeddedData.h"
 #include "common/FileChangeLock.h"
+#include "common/FileRewrite.h"
 #include "common/InstallFolder.h"
 
 namespace duvo {
@@ -211,7 +212,7 @@ bool installInto(const std::filesystem::path& file, Image (*sample)()) {
         return true;
     }
     if (!lock.held()) {
-        std::fputs("Cannot open output file.\n", stderr);
+        reportCannotOpenOutput();
         return false;
     }
     return writeCatalogue(file, sample());

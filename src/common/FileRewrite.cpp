@@ -20,10 +20,6 @@ namespace duvo {
 
 namespace {
 
-void cannotOpen() {
-    std::fputs("Cannot open output file.\n", stderr);
-}
-
 void reportFailure(const std::filesystem::path& file, int error) {
     std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), std::strerror(error));
 }
@@ -177,7 +173,7 @@ Attempt rewriteThrough(Temporary kind, const std::filesystem::path& file, const 
         if (unnamed) {
             return Attempt::unnamedUnavailable;
         }
-        cannotOpen();
+        reportCannotOpenOutput();
         return Attempt::failed;
     }
     bool ok = fill(fd.get(), old, data, size);
@@ -206,6 +202,10 @@ Attempt rewriteThrough(Temporary kind, const std::filesystem::path& file, const 
 
 }  // namespace
 
+void reportCannotOpenOutput() {
+    std::fputs("Cannot open output file.\n", stderr);
+}
+
 std::filesystem::path rewriteTarget(const std::filesystem::path& file) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
@@ -226,17 +226,17 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
 bool rewriteFile(const std::filesystem::path& file, const char* data, std::size_t size) {
     const std::filesystem::path target = rewriteTarget(file);
     if (target.empty()) {
-        cannotOpen();
+        reportCannotOpenOutput();
         return false;
     }
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) {
-        cannotOpen();
+        reportCannotOpenOutput();
         return false;
     }
     if (exists && (!S_ISREG(old.st_mode) || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)) {
-        cannotOpen();
+        reportCannotOpenOutput();
         return false;
     }
     removeStaleBeside(target);

@@ -33,6 +33,10 @@
 
 namespace duvo {
 
+// Writes "Cannot open output file." to the standard error stream: a file that
+// may not be opened or replaced, as every file writer reports it.
+void reportCannotOpenOutput();
+
 // The file that a rewrite of the path writes: the path itself, or the file
 // that its symbolic links lead to. Empty when they lead nowhere.
 std::filesystem::path rewriteTarget(const std::filesystem::path& file);
