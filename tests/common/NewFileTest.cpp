@@ -1,6 +1,9 @@
 #include "common/NewFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -57,6 +60,27 @@ TEST(NewFile, EveryKindOfTemporaryFileGivesTheSameFile) {
         EXPECT_EQ(test::readFileBytes(file), c.nameTaken ? "własne" : content);
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Ciecze.db"});
     }
+}
+
+// Where /proc is missing only an unnamed file cannot be named: the named
+// temporary file is still linked under the name. The C library links it
+// through linkat where the system has no link call (aarch64), so that call
+// must pass too.
+TEST(NewFile, WithoutProcANamedFileIsStillLinked) {
+    SKIP_WITHOUT_CALL_FILTER();
+    test::TempFolder folder;
+    const fs::path named = folder.path() / "named";
+    const fs::path link = folder.path() / "Ciecze.db";
+    test::writeFileBytes(named, "Ciecze");
+    EXPECT_EQ(test::withUnnamedFiles(test::UnnamedFiles::Unnameable,
+                                     [&] {
+                                         return ::syscall(SYS_linkat, AT_FDCWD, named.c_str(), AT_FDCWD,
+                                                          link.c_str(), 0) == 0
+                                                    ? 0
+                                                    : errno;
+                                     }),
+              0);
+    EXPECT_EQ(test::readFileBytes(link), "Ciecze");
 }
 
 }  // namespace

@@ -505,8 +505,12 @@ TEST_F(PutBack, AFileKilledWhileItIsPutBackNeverHasItsNameHalfWritten) {
     installDefaults(install);
     const auto expected = contents(temp.path());
     const fs::path killedItems[] = {zaworyPath({}), tablesFolder({}) / kLiquidsTable};
-    for (const fs::path& killed : killedItems) {
-        for (auto unnamed : {test::UnnamedFiles::AsTheFileSystemDoes, test::UnnamedFiles::Refused}) {
+    for (auto unnamed : {test::UnnamedFiles::AsTheFileSystemDoes, test::UnnamedFiles::Refused}) {
+        if (unnamed == test::UnnamedFiles::Refused) {
+            // Refused unnamed files are a filter of the child's calls.
+            SKIP_WITHOUT_CALL_FILTER();
+        }
+        for (const fs::path& killed : killedItems) {
             SCOPED_TRACE(killed.string());
             fs::remove(install / killed);
             ASSERT_TRUE(test::killedWhileWriting(

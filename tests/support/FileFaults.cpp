@@ -64,9 +64,15 @@ bool filterUnnamedFiles(UnnamedFiles unnamed) {
         BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
     };
-    // An unnamed file is named by linking /proc/self/fd/<n>.
+    // An unnamed file is named by linking /proc/self/fd/<n>, which only
+    // AT_SYMLINK_FOLLOW does; a link of a named file stays, also where the C
+    // library makes link() a linkat (aarch64).
+    // linkat(folder, path, folder, path, flags): the flags' low word.
+    constexpr std::uint32_t kLinkFlagsWord = offsetof(seccomp_data, args) + 4 * sizeof(std::uint64_t);
     const sock_filter nameUnnamed[] = {
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLinkFlagsWord),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_SYMLINK_FOLLOW, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
     };
     if (unnamed == UnnamedFiles::Refused) {
