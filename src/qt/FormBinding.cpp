@@ -170,7 +170,9 @@ void FormBinding::syncContent(Change what) {
 
 void FormBinding::applyFrame() {
     TForm* f = form();
-    Qt::WindowFlags flags = Qt::Window;
+    // A window kept above another is a dialog to the window manager: only
+    // those get their owner as WM_TRANSIENT_FOR on X11.
+    Qt::WindowFlags flags = owner_ ? Qt::Dialog : Qt::Window;
     TFormBorderStyle border = f->BorderStyle();
     switch (border) {
         case TFormBorderStyle::bsNone:
@@ -199,9 +201,6 @@ void FormBinding::applyFrame() {
                 flags |= Qt::WindowMaximizeButtonHint;
             }
         }
-    }
-    if (f->FormStyle() == TFormStyle::fsStayOnTop) {
-        flags |= Qt::WindowStaysOnTopHint;
     }
     if (flags != flags_) {
         bool shown = widget_->isVisible();
@@ -343,13 +342,17 @@ void FormBinding::applyVisible() {
         if (w->windowHandle()) {
             w->windowHandle()->setTransientParent(nullptr);
         }
+        owner_ = nullptr;
         return;
     }
     build();
     SyncScope scope(*this);
+    owner_ = ownerBinding();
     applyFrame();
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
-    followModal();
+    w->winId();
+    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    justShown_ = true;
     place();
     applyGeometry();
     applyWindowState();
@@ -358,21 +361,17 @@ void FormBinding::applyVisible() {
     applyFocus();
 }
 
-// A window shown beside a modal one takes input as the model lets it: Qt
-// blocks every window but the modal one and those it is the transient parent of.
-void FormBinding::followModal() {
-    TForm* f = form();
-    TForm* modal = Application ? Application->modalForm() : nullptr;
-    if (!modal || modal == f || blockedByModal(f)) {
-        return;
+// The window this one is kept above while shown (see TApplication::ownerOf);
+// a window shown beside a modal one is thereby let take input by Qt, which
+// blocks all but the modal window and the windows kept above it.
+FormBinding* FormBinding::ownerBinding() const {
+    TForm* owner = Application ? Application->ownerOf(*form()) : nullptr;
+    auto* binding = owner ? dynamic_cast<FormBinding*>(owner->view()) : nullptr;
+    if (!binding || !binding->window()) {
+        return nullptr;
     }
-    auto* modalBinding = static_cast<FormBinding*>(QtFront::bindingOf(modal));
-    if (!modalBinding || !modalBinding->window()) {
-        return;
-    }
-    window()->winId();
-    modalBinding->window()->winId();
-    window()->windowHandle()->setTransientParent(modalBinding->window()->windowHandle());
+    binding->window()->winId();
+    return binding;
 }
 
 bool FormBinding::inModelState() const {
@@ -482,8 +481,14 @@ void FormBinding::movedByUser() {
 
 void FormBinding::activatedByUser() {
     TForm* f = form();
-    if (f && !syncing()) {
-        act([f] { f->activateByUser(); });
+    if (!f || syncing()) {
+        return;
+    }
+    act([f] { f->activateByUser(); });
+    // The activation that follows a showing is the program's, not a person's:
+    // a window just opened stays above the stay-on-top ones.
+    if (!std::exchange(justShown_, false)) {
+        front_.raiseStayOnTop(*this);
     }
 }
 

@@ -5,6 +5,7 @@
 // placement, window state and modality; a person's close box, resizing,
 // moving, activation and mouse wheel go back to the model.
 
+#include <QPointer>
 #include <QWidget>
 
 #include "qt/ControlBinding.h"
@@ -91,8 +92,8 @@ private:
     QRect screenArea() const;
     // Shows the window maximised, minimised or normal as the model says.
     void applyWindowState();
-    // Shown beside a modal window, the window takes input as the model lets it.
-    void followModal();
+    // The window of the form this one is kept above, or nullptr.
+    FormBinding* ownerBinding() const;
     bool inModelState() const;
     // The model's bounds from before the window was maximised come back
     // when it is restored.
@@ -102,6 +103,11 @@ private:
     void takeWindowSize();
 
     bool built_ = false;
+    // The window this one is kept above while shown (it is then a dialog to
+    // the window manager).
+    QPointer<FormBinding> owner_;
+    // Shown and not yet activated since.
+    bool justShown_ = false;
     Qt::WindowFlags flags_;
     MenuBinding* menu_ = nullptr;
     const void* menuModel_ = nullptr;

@@ -195,6 +195,19 @@ QWidget* QtFront::activeWindow() const {
     return QApplication::activeWindow();
 }
 
+void QtFront::raiseStayOnTop(const FormBinding& activated) {
+    TForm* form = activated.form();
+    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || (Application && Application->modalForm())) {
+        return;
+    }
+    for (const QPointer<FormBinding>& f : forms_) {
+        if (f && f->form() && f->form()->FormStyle() == TFormStyle::fsStayOnTop && f->widget() &&
+            f->widget()->isVisible()) {
+            f->widget()->raise();
+        }
+    }
+}
+
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) {
         return false;

@@ -136,6 +136,32 @@ bool TApplication::disabledByModal(const TForm* form) const {
                        [form](const auto& entry) { return entry.second == form; });
 }
 
+TForm* TApplication::programWindow() const {
+    auto shown = std::find_if(forms_.begin(), forms_.end(),
+                              [this](const TForm* f) { return f != mainForm_ && f->Visible(); });
+    if (shown != forms_.end()) {
+        return *shown;
+    }
+    return mainForm_ && mainForm_->Visible() ? mainForm_ : nullptr;
+}
+
+TForm* TApplication::ownerOf(const TForm& form) const {
+    if (form.modal()) {
+        for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
+            if (*it != &form && (*it)->Visible()) {
+                return *it;
+            }
+        }
+        return nullptr;
+    }
+    TForm* modal = modalForm();
+    if (modal && modal != &form && modal->Visible() && !disabledByModal(&form)) {
+        return modal;
+    }
+    TForm* program = programWindow();
+    return program == &form ? nullptr : program;
+}
+
 TModalResult TApplication::runModalLoop(TForm& form) {
     form.beginModal();
     for (TForm* other : forms_) {

@@ -69,6 +69,16 @@ public:
     // window shown after that (a modeless one that the modal window opens)
     // takes input beside it.
     bool disabledByModal(const TForm* form) const;
+    // The window the program stands in on the desktop, which its other
+    // windows are kept above: the first shown form in creation order but the
+    // main form, else the main form. The main form here is the login window;
+    // it stands for the program only until it shows the main window and hides.
+    TForm* programWindow() const;
+    // The form whose window a shown form's window is kept above: a modal
+    // form's opener (the form active before it), for a window shown beside a
+    // modal one that modal form, else the program's window; nullptr for the
+    // program's window itself and a modal form opened from nowhere.
+    TForm* ownerOf(const TForm& form) const;
 
     // Event boundary. An outermost action runs body, catches its failure into
     // the error box (HarnessError passes through) and then lets a modal loop

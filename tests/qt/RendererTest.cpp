@@ -172,7 +172,7 @@ TEST_F(Renderer, TheWindowTakesTheFormsSizeMinimumMenuAndStacking) {
     EXPECT_TRUE(file[1]->isSeparator());
     EXPECT_TRUE(file[0]->shortcut().isEmpty()) << "the model runs its shortcuts itself";
     window->SetFormStyle(TFormStyle::fsStayOnTop);
-    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "not above other programs";
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     window->Otwrz1->SetEnabled(false);
