@@ -1,12 +1,12 @@
 #include "common/NumberText.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -111,6 +111,13 @@ bool parseShort(const std::string& text, X& value) {
     return true;
 }
 
+// The C library's conversions follow the locale that the desktop gave the
+// process; the program's own text always has the form they read in "C".
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
 // Accepts: blanks, optional sign, digits with at most one decimal comma (at
 // least one digit), optional exponent E/e with optional sign and digits, blanks.
 bool parseFull(const std::string& text, X& value) {
@@ -167,7 +174,7 @@ bool parseFull(const std::string& text, X& value) {
     auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow is not a number the program can hold.
-        if (std::fabs(std::strtold(plain.c_str(), nullptr)) > 1) {
+        if (std::fabs(strtold_l(plain.c_str(), nullptr, cLocale())) > 1) {
             return false;
         }
         v = 0;
@@ -188,9 +195,10 @@ struct Digits {
 
 // The rule: 18 significant digits as the extended type's own conversion
 // gives them (to nearest, ties to even), then half up to 15.
-Digits printfDigits(X value) {
+Digits extendedDigits(X value) {
     char buf[64];
-    const char* end = buf + std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
     // d.ddddddddddddddddde[+-]x
     Digits out{};
     out.digit[0] = buf[0];
@@ -404,7 +412,7 @@ std::string FloatToStr(double value) {
     }
     Digits d{};
     if (!doubleDigits(value, d)) {
-        d = printfDigits(value);
+        d = extendedDigits(value);
     }
     return shownText(d, value < 0);
 }
@@ -417,7 +425,7 @@ std::string FloatToStr(X value) {
     if (std::isnan(value)) {
         return "NAN";
     }
-    return shownText(printfDigits(value), value < 0);
+    return shownText(extendedDigits(value), value < 0);
 }
 
 }  // namespace duvo

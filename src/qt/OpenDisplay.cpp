@@ -1,10 +1,15 @@
 #include "qt/OpenDisplay.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "qt/AnsweringDisplay.h"
 
 namespace duvo {
 
@@ -14,31 +19,106 @@ struct HeldMessage {
     QtMsgType type;
     std::optional<std::string> category;
     QString text;
+
+    QMessageLogContext context() const {
+        return QMessageLogContext(nullptr, 0, nullptr, category ? category->c_str() : nullptr);
+    }
 };
 
 std::vector<HeldMessage> heldMessages;
 
-// Qt ends with a fatal error when it finds no display it can use, after a
-// few lines of its own; those are held back until it is known whether it did.
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+// The platform asked for, as Qt takes it: the environment, then the command line.
+QString requestedPlatform;
+
+QString platformAskedFor(int argc, char** argv) {
+    QString name = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            name = QString::fromLocal8Bit(argv[++i]);
+        }
     }
-    heldMessages.push_back(
-        {type, context.category ? std::optional<std::string>(context.category) : std::nullopt, text});
+    return name;
+}
+
+// A platform that Qt names in its lines (in its own wording): one whose
+// plugin it could not find, or one it found that did not start.
+struct FailedPlatform {
+    QString name;
+    bool found;
+};
+
+std::vector<FailedPlatform> failedPlatforms() {
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    static const QString notStarted = QStringLiteral("Could not load the Qt platform plugin \"");
+    std::vector<FailedPlatform> failed;
+    for (const HeldMessage& message : heldMessages) {
+        const bool found = message.text.startsWith(notStarted);
+        if (!found && !message.text.startsWith(notFound)) {
+            continue;
+        }
+        const qsizetype from = (found ? notStarted : notFound).size();
+        failed.push_back({message.text.mid(from, message.text.indexOf(u'"', from) - from), found});
+    }
+    return failed;
+}
+
+// Only X and Wayland platforms that Qt found but could not start, and no
+// display of either kind answering: a platform asked for by name may fail
+// where the other kind of display answers.
+bool noDisplayAnswers(const std::vector<FailedPlatform>& failed) {
+    const auto wantsItsDisplay = [](const FailedPlatform& platform) {
+        return platform.found && (platform.name == u"xcb" || platform.name.startsWith(u"wayland"));
+    };
+    return !failed.empty() && std::all_of(failed.begin(), failed.end(), wantsItsDisplay) &&
+           !aDisplayAnswers();
+}
+
+QString platformFailedMessage(const std::vector<FailedPlatform>& failed) {
+    QStringList names;
+    for (const FailedPlatform& platform : failed) {
+        names.append(u'„' + platform.name + u'”');
+    }
+    if (names.isEmpty() && !requestedPlatform.isEmpty()) {
+        names.append(u'„' + requestedPlatform + u'”');
+    }
+    names.removeDuplicates();
+    return QStringLiteral("Nie można uruchomić platformy Qt %1; przyczyna według Qt:")
+        .arg(names.join(u" ani "));
+}
+
+// Qt ends with a fatal error when no platform starts, after a few lines of its
+// own; those are held back until it is known whether it did. Where no display
+// answers, they say only that; otherwise they are the cause.
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back(
+            {type, context.category ? std::optional<std::string>(context.category) : std::nullopt, text});
+        return;
+    }
+    const std::vector<FailedPlatform> failed = failedPlatforms();
+    if (noDisplayAnswers(failed)) {
+        std::fprintf(stderr, "%s\n", kNoDisplayMessage);
+    } else {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(platformFailedMessage(failed)));
+        for (const HeldMessage& message : heldMessages) {
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(qFormatLogMessage(message.type, message.context(), message.text)));
+        }
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, text)));
+    }
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
+    requestedPlatform = platformAskedFor(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
-        const char* category = message.category ? message.category->c_str() : nullptr;
-        previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+        previous(message.type, message.context(), message.text);
     }
     heldMessages.clear();
     return application;

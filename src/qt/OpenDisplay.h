@@ -11,8 +11,11 @@ inline constexpr const char* kNoDisplayMessage =
 
 // Makes the application. When no display answers (none is named, or the one
 // named does not answer), the process ends with kNoDisplayMessage as the one
-// line on the error stream and status 1; otherwise what Qt said on the way is
-// passed on as it would have been.
+// line on the error stream and status 1. When the Qt platform fails otherwise
+// (its plugin is missing or broken, or it cannot use the display that
+// answers), it ends with status 1 after a Polish line naming the platform and
+// Qt's own lines saying why. Otherwise what Qt said on the way is passed on as
+// it would have been.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);
 
 }  // namespace duvo

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace duvo {
 namespace {
@@ -73,6 +75,40 @@ TEST(NumberText, ShownNumbersReadBackToTheSameText) {
         EXPECT_EQ(FloatToStr(StrToFloat(shown)), shown);
     }
 }
+
+// A desktop's locale, as Qt gives it to the process: the Polish one, whose
+// decimal point is a comma, and one whose decimal point is two bytes long.
+class UnderDesktopLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::setlocale(LC_ALL, GetParam()) == nullptr) {
+            GTEST_SKIP() << "the locale " << GetParam()
+                         << " is not generated (scripts/install-deps makes it)";
+        }
+    }
+    void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
+
+private:
+    std::string saved_ = std::setlocale(LC_ALL, nullptr);
+};
+
+TEST_P(UnderDesktopLocale, NumbersReadAndShowAsUnderC) {
+    X value = 42;
+    EXPECT_FALSE(TryStrToFloat("1,5E5000", value)) << "a number too large for the program";
+    EXPECT_TRUE(TryStrToFloat("2,5E-5000", value)) << "a number too small for the program";
+    EXPECT_EQ(value, 0);
+    for (const ReadCase& c : {ReadCase{"12,5", 12.5L}, ReadCase{"0,1", 0.1L},
+                              ReadCase{"1234567,8901234567890123", 1234567.8901234567890123L}}) {
+        EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+    }
+    for (const ShowCase& c : {ShowCase{1e20, "1E20"}, ShowCase{1.0L / 3, "0,333333333333333"},
+                              ShowCase{-2.5e-300L, "-2,5E-300"}, ShowCase{0.1L, "0,1"}}) {
+        EXPECT_EQ(FloatToStr(c.value), c.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UnderDesktopLocale, ::testing::Values("pl_PL.UTF-8", "ps_AF.UTF-8"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 }  // namespace
 }  // namespace duvo

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The real program started with no display (an ssh login, a cron job), with an
-# X display that does not answer, and with a Wayland display that does not
-# answer: one Polish line on the error stream and nothing else, status 1, and
-# no data folder made. Needs no display; $1 is the program.
+# The real program where Qt cannot open a display. Where no display answers (an
+# ssh login, a cron job, an X or a Wayland display that does not answer, or
+# both as Qt tries Wayland and then X): one Polish line on the error stream and
+# nothing else. Where the Qt platform fails (a plugin that is missing, or one
+# that cannot use the display that answers): a Polish line naming the platform,
+# then Qt's own lines saying why. Status 1 and no data folder in every case.
+# Runs on an X display of its own (on_display.sh); $1 is the program.
 set -euo pipefail
 program=$1
+answering=${DISPLAY:?an X display that answers is needed (on_display.sh gives one)}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
-expected='Nie znaleziono ekranu: ustaw DISPLAY lub WAYLAND_DISPLAY (program potrzebuje pulpitu graficznego).'
+no_display='Nie znaleziono ekranu: ustaw DISPLAY lub WAYLAND_DISPLAY (program potrzebuje pulpitu graficznego).'
 
 # An X display number that nothing listens on.
 n=7000
@@ -16,20 +20,67 @@ while [ -e "/tmp/.X11-unix/X$n" ] || grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/u
     n=$((n + 1))
 done
 
-# try WHAT [VARIABLE=VALUE ...]: starts the program without any display but those given.
-try() {
+# A Wayland display that answers: a connection is all that is asked of it,
+# and the X server's socket accepts one.
+wayland=/tmp/.X11-unix/X${answering#:}
+
+# The full-screen platform on a graphics device that does not exist.
+echo '{"device": "/nonexistent/duvo-card"}' >"$home/kms.json"
+kms="QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=$home/kms.json"
+
+# run WHAT [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the program without
+# any display or platform but those given; it must end with status 1, having
+# written nothing to the output stream and made no data folder.
+run() {
     local what=$1
     shift
+    local variables=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        variables+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || shift
     local status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "$@" "$program" >"$home/out" 2>"$home/err" || status=$?
+        XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "${variables[@]}" "$program" "$@" \
+        >"$home/out" 2>"$home/err" || status=$?
     [ "$status" -eq 1 ] || { echo "$what: status $status"; cat "$home/err"; exit 1; }
-    [ "$(cat "$home/err")" = "$expected" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
+    ! grep -q 'Sanitizer\|runtime error' "$home/err" || { echo "$what: the program crashed:"; cat "$home/err"; exit 1; }
     [ ! -s "$home/out" ] || { echo "$what: the output stream holds:"; cat "$home/out"; exit 1; }
     [ ! -e "$home/data" ] || { echo "$what: a data folder was made"; exit 1; }
 }
 
-try "no display"
-try "an X display that does not answer" DISPLAY=":$n"
-try "a Wayland display that does not answer" WAYLAND_DISPLAY=wayland-duvo-none
-echo "no display: one Polish line and status 1 in every case"
+# what | environment
+no_display_cases=(
+    "no display|"
+    "an X display that does not answer|DISPLAY=:$n"
+    "a Wayland display that does not answer|WAYLAND_DISPLAY=wayland-duvo-none"
+    "Wayland, then X, neither answering|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-duvo-none DISPLAY=:$n"
+    "X asked for, no display answering|QT_QPA_PLATFORM=xcb DISPLAY=:$n"
+)
+for row in "${no_display_cases[@]}"; do
+    IFS='|' read -r what environment <<<"$row"
+    read -ra words <<<"$environment"
+    run "$what" "${words[@]}"
+    [ "$(cat "$home/err")" = "$no_display" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
+done
+
+# what | the platforms named | a line of Qt's reason | environment [-- arguments]
+platform_cases=(
+    "a missing plugin|„nosuch”|Could not find the Qt platform plugin \"nosuch\"|QT_QPA_PLATFORM=nosuch"
+    "a missing plugin, an X display answering|„nosuch”|Could not find the Qt platform plugin \"nosuch\"|QT_QPA_PLATFORM=nosuch DISPLAY=$answering"
+    "a missing plugin, then X not answering|„nosuch” ani „xcb”|could not connect to display :$n|QT_QPA_PLATFORM=nosuch;xcb DISPLAY=:$n"
+    "Wayland asked for, only X answering|„wayland”|Failed to create wl_display|QT_QPA_PLATFORM=wayland DISPLAY=$answering"
+    "X asked for, only Wayland answering|„xcb”|could not connect to display|QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=$wayland"
+    "a platform that fails on its own|„eglfs”|Could not open DRM device|QT_QPA_PLATFORM=eglfs $kms"
+    "a platform that fails, asked for on the command line|„eglfs”|Could not open DRM device|QT_QPA_PLATFORM=xcb DISPLAY=$answering $kms -- -platform eglfs"
+)
+for row in "${platform_cases[@]}"; do
+    IFS='|' read -r what platforms reason environment <<<"$row"
+    read -ra words <<<"$environment"
+    run "$what" "${words[@]}"
+    expected="Nie można uruchomić platformy Qt $platforms; przyczyna według Qt:"
+    [ "$(head -n 1 "$home/err")" = "$expected" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
+    grep -qF "$reason" "$home/err" || { echo "$what: Qt's reason is missing:"; cat "$home/err"; exit 1; }
+done
+echo "no display: one Polish line; a failing platform: named with Qt's reason; status 1 in every case"

@@ -1,0 +1,12 @@
+#pragma once
+// Whether a display that Qt's X or Wayland platform could use answers.
+
+namespace duvo {
+
+// True when the X display in DISPLAY or the Wayland display in
+// WAYLAND_DISPLAY (or the default one) accepts a connection. Asked through the
+// client libraries that Qt's platforms use, so that it answers as they would;
+// a library that is missing counts as no answer.
+bool aDisplayAnswers();
+
+}  // namespace duvo
