@@ -71,7 +71,7 @@ void refuseWithBits(std::vector<sock_filter>& filter, int call, int argument, st
 // process calls it.
 bool filterCalls(const RefusedCalls& refused) {
     if (refused.unnamed == UnnamedFiles::AsTheFileSystemDoes && !refused.hardLinks &&
-        !refused.renameNoReplace) {
+        !refused.renameNoReplace && !refused.extendedAttributes) {
         return true;
     }
 #ifdef DUVO_TEST_CALL_FILTER
@@ -102,6 +102,12 @@ bool filterCalls(const RefusedCalls& refused) {
     if (refused.renameNoReplace) {
         // renameat2(folder, path, folder, path, flags)
         refuseWithBits(filter, __NR_renameat2, 4, RENAME_NOREPLACE, EINVAL);
+    }
+    if (refused.extendedAttributes) {
+        for (int call : {__NR_setxattr, __NR_lsetxattr, __NR_fsetxattr, __NR_removexattr, __NR_lremovexattr,
+                         __NR_fremovexattr}) {
+            refuse(filter, call, EOPNOTSUPP);
+        }
     }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};

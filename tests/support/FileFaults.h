@@ -69,6 +69,9 @@ struct RefusedCalls {
     // A rename that must not replace (renameat2 with RENAME_NOREPLACE) fails
     // with EINVAL, as on file systems that cannot tell (many FUSE ones).
     bool renameNoReplace = false;
+    // Extended attributes, access lists among them, cannot be set or removed
+    // (EOPNOTSUPP), as on file systems that keep none.
+    bool extendedAttributes = false;
 };
 
 // Runs the body in a child process whose file systems refuse those calls.
