@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "common/ExtendedAttributes.h"
 #include "common/FileDescriptor.h"
 
 namespace duvo {
@@ -136,12 +137,18 @@ void keepOwner(int fd, const struct stat& old) {
 }
 
 // The new content in the temporary file, flushed to disk, with the old
-// file's owner and permissions.
-bool fill(int fd, const struct stat* old, const char* data, std::size_t size) {
+// file's owner, permissions, access list and user attributes.
+bool fill(int fd, const std::filesystem::path& target, const struct stat* old, const char* data,
+          std::size_t size) {
     if (old) {
+        copyUserAttributes(target, fd);
         keepOwner(fd, *old);
+        if (::fchmod(fd, old->st_mode & 07777) != 0) {
+            return false;
+        }
+        copyAccessList(target, fd);
     }
-    return (!old || ::fchmod(fd, old->st_mode & 07777) == 0) && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    return writeAll(fd, data, size) && ::fsync(fd) == 0;
 }
 
 void removeStaleBeside(const std::filesystem::path& target) {
@@ -176,7 +183,7 @@ Attempt rewriteThrough(Temporary kind, const std::filesystem::path& file, const 
         reportCannotOpenOutput();
         return Attempt::failed;
     }
-    bool ok = fill(fd.get(), old, data, size);
+    bool ok = fill(fd.get(), target, old, data, size);
     if (ok && unnamed && !nameTemporary(fd.get(), target, temporary)) {
         if (errno != EEXIST) {
             return Attempt::unnamedUnavailable;

@@ -2,10 +2,12 @@
 // A file rewritten whole, so that a crash or a full disk leaves the old file
 // whole: the new content goes to a temporary file beside it, is flushed to
 // disk and renamed over the old file. The new file keeps the old one's
-// permissions, and its owner and group as far as the writer may give them. A
-// file that the program may not write, or something else than a file in its
-// place, is not replaced. As the rename puts a new file in place, other hard
-// links to the old file keep the old content.
+// permissions, its access list and user attributes where the file system
+// keeps them (see ExtendedAttributes.h), and its owner and group as far as
+// the writer may give them. A file that the program may not write, or
+// something else than a file in its place, is not replaced. As the rename
+// puts a new file in place, other hard links to the old file keep the old
+// content.
 //
 // A symbolic link in the file's place stays: the file that it leads to is
 // rewritten, and the temporary files are beside that file. A link that leads

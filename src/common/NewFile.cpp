@@ -1,9 +1,11 @@
 #include "common/NewFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include "common/FileDescriptor.h"
@@ -41,17 +43,39 @@ Unnamed createThroughUnnamed(int fd, const std::filesystem::path& file, std::str
     return error == EEXIST ? Unnamed::answered : Unnamed::unnameable;
 }
 
+// A file system without hard links (FAT, exFAT) refuses them so.
+bool noHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
 // Elsewhere: a temporary file named and locked as a rewrite's, linked under
-// the name and then removed.
+// the name and then removed; where links are refused, renamed to the name.
 int createThroughNamed(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::path temporary;
     FileDescriptor fd(createTemporary(file, temporary));
     if (fd.get() < 0) {
         return errno;
     }
-    int error = writeAndSync(fd.get(), bytes) && ::link(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
+    if (!writeAndSync(fd.get(), bytes)) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    int error = ::link(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
+    if (noHardLinks(error)) {
+        error = renameUnlessTaken(temporary, file);
+        if (error == 0) {
+            return 0;  // the temporary file has become the file
+        }
+    }
     ::unlink(temporary.c_str());
     return error;
+}
+
+// A file system that cannot refuse to replace (many FUSE ones) refuses the
+// flag so; a kernel without the call does not know it.
+bool noReplaceRefused(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 }  // namespace
@@ -63,6 +87,23 @@ int createWholeFile(const std::filesystem::path& file, std::string_view bytes) {
         return error;
     }
     return createThroughNamed(file, bytes);
+}
+
+int renameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (!noReplaceRefused(errno)) {
+        return errno;
+    }
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        return EEXIST;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 int writeNewFile(const std::filesystem::path& file, std::string_view bytes) {

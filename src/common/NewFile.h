@@ -8,7 +8,10 @@
 // and where an unnamed one cannot be given the name (without /proc), it is
 // named as a rewrite names its temporary files (see common/FileRewrite.h) and
 // locked until it is gone, so that the leftover of a program killed meanwhile
-// is removed as theirs are.
+// is removed as theirs are. It is linked under the name; where the file
+// system keeps no hard links (FAT, exFAT), it is renamed to it instead (see
+// renameUnlessTaken), which on some of them leans on the file's change lock
+// (see common/FileChangeLock.h): the caller holds it.
 
 #include <filesystem>
 #include <string_view>
@@ -18,6 +21,13 @@ namespace duvo {
 // 0 when the file was made; EEXIST when something has its name; else the errno
 // of the failure. The folder's entry is not flushed: see syncToDisk.
 int createWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames without replacing what has the new name: 0, EEXIST when something
+// has it, else the errno of the failure. Where the file system cannot refuse
+// to replace, the name is looked at just before a plain rename, so only a
+// lock that every writer of the name holds keeps out one that takes it in
+// between.
+int renameUnlessTaken(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // A new file written as it is, not flushed: for a folder that nothing uses
 // before the whole file system is flushed (see syncFileSystem). 0 or the

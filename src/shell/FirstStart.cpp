@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
@@ -132,17 +131,12 @@ std::string readWhole(const fs::path& file) {
     return bytes;
 }
 
-// A rename that leaves in place whatever has the new name; false then.
-bool renameUnlessTaken(const fs::path& from, const fs::path& to) {
-    int result = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    if (result != 0 && errno == EINVAL) {
-        // A file system that cannot refuse: a plain rename replaces no folder that holds anything.
-        result = ::rename(from.c_str(), to.c_str());
-    }
-    if (result == 0) {
+// A move that leaves in place whatever has the new name; false then.
+bool moveUnlessTaken(const fs::path& from, const fs::path& to) {
+    const int error = renameUnlessTaken(from, to);
+    if (error == 0) {
         return true;
     }
-    const int error = errno;
     if (!missing(to)) {
         return false;
     }
@@ -245,7 +239,7 @@ public:
 
     // False when something took the install folder's name meanwhile.
     bool moveTo(const fs::path& installFolder) {
-        moved_ = renameUnlessTaken(path_, installFolder);
+        moved_ = moveUnlessTaken(path_, installFolder);
         return moved_;
     }
 

@@ -1,13 +1,21 @@
 #include "common/FileRewrite.h"
 
+#include <endian.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -282,6 +290,126 @@ TEST_F(RewriteThroughALink, AKilledRewriteLeavesItsLeftoverBesideTheFileTheLinkL
     EXPECT_EQ(namesIn(shared.path()), std::set<std::string>{"Wspolny.tab"});
     EXPECT_EQ(test::readFileBytes(sharedFile()), "wspólny");
     EXPECT_TRUE(fs::is_symlink(file()));
+}
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultAccessList = "system.posix_acl_default";
+constexpr const char* kUserAttribute = "user.duvo.opis";
+
+// An access list as the kernel keeps it: the owner and a colleague may read
+// and write, the group only read, though the mask would let it write too;
+// others nothing.
+std::string sharedAccessList(uid_t colleague) {
+    const auto entry = [](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+        const posix_acl_xattr_entry e{htole16(tag), htole16(permissions), htole32(id)};
+        return std::string(reinterpret_cast<const char*>(&e), sizeof e);
+    };
+    const posix_acl_xattr_header header{htole32(POSIX_ACL_XATTR_VERSION)};
+    constexpr auto anyone = static_cast<std::uint32_t>(ACL_UNDEFINED_ID);
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
+           entry(ACL_USER_OBJ, ACL_READ | ACL_WRITE, anyone) +
+           entry(ACL_USER, ACL_READ | ACL_WRITE, colleague) + entry(ACL_GROUP_OBJ, ACL_READ, anyone) +
+           entry(ACL_MASK, ACL_READ | ACL_WRITE, anyone) + entry(ACL_OTHER, 0, anyone);
+}
+
+void setAttribute(const fs::path& path, const char* name, const std::string& value) {
+    ASSERT_EQ(::setxattr(path.c_str(), name, value.data(), value.size(), 0), 0)
+        << name << ": " << std::strerror(errno);
+}
+
+std::optional<std::string> attributeOf(const fs::path& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0) {
+        return std::nullopt;
+    }
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
+
+// Why the folder's file system keeps no access lists or no user attributes,
+// or nothing where it keeps both.
+std::string attributesMissing(const fs::path& folder) {
+    const fs::path probe = folder / "proba";
+    test::writeFileBytes(probe, "");
+    const std::string list = sharedAccessList(12345);
+    std::string why;
+    if (::setxattr(probe.c_str(), kAccessList, list.data(), list.size(), 0) != 0) {
+        why = "no access lists on the file system of " + folder.string() + ": " + std::strerror(errno);
+    } else if (::setxattr(probe.c_str(), kUserAttribute, "1", 1, 0) != 0) {
+        why = "no user attributes on the file system of " + folder.string() + ": " + std::strerror(errno);
+    }
+    fs::remove(probe);
+    return why;
+}
+
+// A catalogue shared with a colleague through its access list, with an
+// attribute of its own: the new file keeps both, and with the list the
+// group's own permission, which the mask alone would widen. A file without a
+// list keeps none, also where the folder gives its new files one. Where the
+// file system refuses them, the save still succeeds.
+TEST(RewriteOfASharedFile, KeepsItsAccessListAndTheUsersAttributes) {
+    // The system's temporary folder may be on a file system that keeps
+    // neither (an old tmpfs); the build folder may not.
+    test::TempFolder temporary;
+    std::optional<test::TempFolder> inBuild;
+    fs::path folder = temporary.path();
+    if (const std::string why = attributesMissing(folder); !why.empty()) {
+        inBuild.emplace(fs::current_path());
+        folder = inBuild->path();
+        if (const std::string whyHere = attributesMissing(folder); !whyHere.empty()) {
+            GTEST_SKIP() << why << "; " << whyHere;
+        }
+    }
+    constexpr uid_t kColleague = 12345;
+    const std::string list = sharedAccessList(kColleague);
+    struct Case {
+        const char* name;
+        bool listOnTheFile;
+        bool listForNewFiles;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a shared file", true, false, false},
+        {"a file without a list, where new files get one", false, true, false},
+        {"a file system that refuses them", true, false, true},
+    };
+    const fs::path file = folder / "Zawory.tab";
+    const std::string content = "nowa zawartość";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) {
+            // Refused attributes are a filter of the child's calls.
+            SKIP_WITHOUT_CALL_FILTER();
+        }
+        fs::remove(file);
+        ::removexattr(folder.c_str(), kDefaultAccessList);
+        test::writeFileBytes(file, "stary");
+        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+        setAttribute(file, kUserAttribute, "zawór działu B");
+        if (c.listOnTheFile) {
+            setAttribute(file, kAccessList, list);
+        }
+        if (c.listForNewFiles) {
+            setAttribute(folder, kDefaultAccessList, list);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+        EXPECT_EQ(
+            test::withRefusedCalls({.extendedAttributes = c.refused},
+                                   [&] { return rewriteFile(file, content.data(), content.size()) ? 0 : 1; }),
+            0);
+        EXPECT_EQ(test::readFileBytes(file), content);
+        const bool kept = !c.refused;
+        EXPECT_EQ(attributeOf(file, kAccessList),
+                  kept && c.listOnTheFile ? std::optional(list) : std::nullopt);
+        EXPECT_EQ(attributeOf(file, kUserAttribute),
+                  kept ? std::optional<std::string>("zawór działu B") : std::nullopt);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    }
 }
 
 }  // namespace

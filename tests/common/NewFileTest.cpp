@@ -27,38 +27,40 @@ std::set<std::string> namesIn(const fs::path& place) {
     return out;
 }
 
-// Whatever the file system does with unnamed files, a new file appears whole
-// under its name with nothing beside it, and a file that has the name already
-// keeps its bytes.
+// Whatever the file system does with unnamed files and hard links, a new
+// file appears whole under its name with nothing beside it, and a file that
+// has the name already keeps its bytes. FAT and exFAT keep neither unnamed
+// files nor hard links, and some of their drivers cannot refuse a replacing
+// rename either.
 TEST(NewFile, EveryKindOfTemporaryFileGivesTheSameFile) {
     SKIP_WITHOUT_CALL_FILTER();
     using test::UnnamedFiles;
     struct Case {
         const char* name;
-        UnnamedFiles unnamed;
-        bool nameTaken;
-        int result;
+        test::RefusedCalls refused;
     };
     const Case cases[] = {
-        {"unnamed", UnnamedFiles::AsTheFileSystemDoes, false, 0},
-        {"named", UnnamedFiles::Refused, false, 0},
-        {"unnamed that cannot be named", UnnamedFiles::Unnameable, false, 0},
-        {"unnamed, the name taken", UnnamedFiles::AsTheFileSystemDoes, true, EEXIST},
-        {"named, the name taken", UnnamedFiles::Refused, true, EEXIST},
-        {"unnamed that cannot be named, the name taken", UnnamedFiles::Unnameable, true, EEXIST},
+        {"unnamed", {}},
+        {"named", {.unnamed = UnnamedFiles::Refused}},
+        {"unnamed that cannot be named", {.unnamed = UnnamedFiles::Unnameable}},
+        {"named, without hard links", {.unnamed = UnnamedFiles::Refused, .hardLinks = true}},
+        {"named, without hard links and renames that never replace",
+         {.unnamed = UnnamedFiles::Refused, .hardLinks = true, .renameNoReplace = true}},
     };
     const std::string content = "Ciecze\r\n" + std::string(70'000, 'c');
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        test::TempFolder folder;
-        const fs::path file = folder.path() / "Ciecze.db";
-        if (c.nameTaken) {
-            test::writeFileBytes(file, "własne");
+        for (const bool nameTaken : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (nameTaken ? ", the name taken" : ""));
+            test::TempFolder folder;
+            const fs::path file = folder.path() / "Ciecze.db";
+            if (nameTaken) {
+                test::writeFileBytes(file, "własne");
+            }
+            EXPECT_EQ(test::withRefusedCalls(c.refused, [&] { return createWholeFile(file, content); }),
+                      nameTaken ? EEXIST : 0);
+            EXPECT_EQ(test::readFileBytes(file), nameTaken ? "własne" : content);
+            EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Ciecze.db"});
         }
-        EXPECT_EQ(test::withUnnamedFiles(c.unnamed, [&] { return createWholeFile(file, content); }),
-                  c.result);
-        EXPECT_EQ(test::readFileBytes(file), c.nameTaken ? "własne" : content);
-        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Ciecze.db"});
     }
 }
 

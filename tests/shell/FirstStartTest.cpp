@@ -438,6 +438,47 @@ TEST_F(PutBack, ADefaultComesBackWhereTheFolderAboveTheDataFolderMayNotBeWritten
     }
 }
 
+// A data folder on a FAT or exFAT disk (a USB stick): such file systems keep
+// neither unnamed files nor hard links, and some drivers cannot refuse a
+// replacing rename. Each removed default still comes back whole and the start
+// goes on to the login.
+TEST_F(PutBack, ADefaultComesBackOnAFileSystemWithoutHardLinks) {
+    SKIP_WITHOUT_CALL_FILTER();
+    struct Case {
+        const char* name;
+        test::RefusedCalls refused;
+    };
+    const Case cases[] = {
+        {"hard links refused", {.unnamed = test::UnnamedFiles::Refused, .hardLinks = true}},
+        {"hard links and renames that never replace refused",
+         {.unnamed = test::UnnamedFiles::Refused, .hardLinks = true, .renameNoReplace = true}},
+    };
+    installDefaults(install);
+    const auto expected = contents(temp.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(tablesFolder(install) / kLiquidsTable);
+        fs::remove(zaworyPath(install));
+        fs::remove(helpPagePath(install));
+
+        EXPECT_EQ(test::withRefusedCalls(c.refused,
+                                         [&] {
+                                             HeadlessPlatform platform;
+                                             auto app = startApplication(platform, install);
+                                             const bool started = app && Form3;
+                                             for (const auto& message : platform.messages()) {
+                                                 std::fprintf(stderr, "%s\n", message.text.c_str());
+                                             }
+                                             app.reset();
+                                             forgetWindows();
+                                             return started && platform.messages().empty() ? 0 : 1;
+                                         }),
+                  0);
+        fs::remove(install / ("." + std::string(kInstanceLockName) + ".lock"));
+        EXPECT_EQ(contents(temp.path()), expected);
+    }
+}
+
 // A table that the table engine cannot make (a full disk) is named as the
 // person knows it, one sentence each, never by the staging folder it was
 // being made in, and nothing is left beside it.

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -37,13 +38,40 @@ constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
 #endif
 #endif
 
-// From now on, an open of a file without a name fails with EOPNOTSUPP, as on
-// a file system that keeps no such files; or such a file opens, but giving it
-// a name fails with ENOENT, as where /proc is not mounted. False when the
-// process cannot filter its calls. It cannot be undone, so only a child
+#ifdef DUVO_TEST_CALL_FILTER
+// The low word, little-endian, of a call's argument.
+constexpr std::uint32_t argumentWord(int index) {
+    return offsetof(seccomp_data, args) + index * sizeof(std::uint64_t);
+}
+
+// The call fails with the error.
+void refuse(std::vector<sock_filter>& filter, int call, int error) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error));
+}
+
+// The call fails with the error where one of the bits is set in the argument;
+// otherwise it is allowed.
+void refuseWithBits(std::vector<sock_filter>& filter, int call, int argument, std::uint32_t bits, int error) {
+    const sock_filter check[] = {
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentWord(argument)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bits, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    filter.insert(filter.end(), std::begin(check), std::end(check));
+}
+#endif
+
+// From now on, the refused calls fail as on such file systems: an open of a
+// file without a name with EOPNOTSUPP, or the naming of one with ENOENT, as
+// where /proc is not mounted; a hard link with EPERM, and so on. False when
+// the process cannot filter its calls. It cannot be undone, so only a child
 // process calls it.
-bool filterUnnamedFiles(UnnamedFiles unnamed) {
-    if (unnamed == UnnamedFiles::AsTheFileSystemDoes) {
+bool filterCalls(const RefusedCalls& refused) {
+    if (refused.unnamed == UnnamedFiles::AsTheFileSystemDoes && !refused.hardLinks &&
+        !refused.renameNoReplace && !refused.extendedAttributes) {
         return true;
     }
 #ifdef DUVO_TEST_CALL_FILTER
@@ -55,30 +83,31 @@ bool filterUnnamedFiles(UnnamedFiles unnamed) {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
     };
-    // openat(folder, path, flags, mode): the flags' low word, little-endian.
-    constexpr std::uint32_t kFlagsWord = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
-    constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
-    const sock_filter openUnnamed[] = {
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlagsWord),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
-    };
-    // An unnamed file is named by linking /proc/self/fd/<n>, which only
-    // AT_SYMLINK_FOLLOW does; a link of a named file stays, also where the C
-    // library makes link() a linkat (aarch64).
-    // linkat(folder, path, folder, path, flags): the flags' low word.
-    constexpr std::uint32_t kLinkFlagsWord = offsetof(seccomp_data, args) + 4 * sizeof(std::uint64_t);
-    const sock_filter nameUnnamed[] = {
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kLinkFlagsWord),
-        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, AT_SYMLINK_FOLLOW, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOENT),
-    };
-    if (unnamed == UnnamedFiles::Refused) {
-        filter.insert(filter.end(), std::begin(openUnnamed), std::end(openUnnamed));
-    } else {
-        filter.insert(filter.end(), std::begin(nameUnnamed), std::end(nameUnnamed));
+    if (refused.unnamed == UnnamedFiles::Refused) {
+        // openat(folder, path, flags, mode)
+        refuseWithBits(filter, __NR_openat, 2, O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP);
+    }
+    if (refused.hardLinks) {
+#ifdef __NR_link
+        refuse(filter, __NR_link, EPERM);
+#endif
+        refuse(filter, __NR_linkat, EPERM);
+    } else if (refused.unnamed == UnnamedFiles::Unnameable) {
+        // An unnamed file is named by linking /proc/self/fd/<n>, which only
+        // AT_SYMLINK_FOLLOW does; a link of a named file stays, also where the
+        // C library makes link() a linkat (aarch64).
+        // linkat(folder, path, folder, path, flags)
+        refuseWithBits(filter, __NR_linkat, 4, AT_SYMLINK_FOLLOW, ENOENT);
+    }
+    if (refused.renameNoReplace) {
+        // renameat2(folder, path, folder, path, flags)
+        refuseWithBits(filter, __NR_renameat2, 4, RENAME_NOREPLACE, EINVAL);
+    }
+    if (refused.extendedAttributes) {
+        for (int call : {__NR_setxattr, __NR_lsetxattr, __NR_fsetxattr, __NR_removexattr, __NR_lremovexattr,
+                         __NR_fremovexattr}) {
+            refuse(filter, call, EOPNOTSUPP);
+        }
     }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
@@ -127,7 +156,7 @@ std::string callFilterMissing() {
 #ifdef DUVO_TEST_CALL_FILTER
     static const std::string why = [] {
         std::optional<int> status = childStatus(
-            [] { return true; }, [] { return filterUnnamedFiles(UnnamedFiles::Refused) ? 0 : errno; });
+            [] { return true; }, [] { return filterCalls({.unnamed = UnnamedFiles::Refused}) ? 0 : errno; });
         if (!status || !WIFEXITED(*status)) {
             return std::string("the system-call filter ended its process");
         }
@@ -171,7 +200,7 @@ int onReadOnlyMount(const std::filesystem::path& folder, const std::function<int
 
 bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body, UnnamedFiles unnamed) {
     auto prepare = [&] {
-        if (!filterUnnamedFiles(unnamed)) {
+        if (!filterCalls({.unnamed = unnamed})) {
             return false;
         }
         std::signal(SIGXFSZ, SIG_DFL);
@@ -190,7 +219,11 @@ bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body, Unnamed
 }
 
 int withUnnamedFiles(UnnamedFiles unnamed, const std::function<int()>& body) {
-    return exitStatus(childStatus([unnamed] { return filterUnnamedFiles(unnamed); }, body));
+    return withRefusedCalls({.unnamed = unnamed}, body);
+}
+
+int withRefusedCalls(const RefusedCalls& refused, const std::function<int()>& body) {
+    return exitStatus(childStatus([&refused] { return filterCalls(refused); }, body));
 }
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {

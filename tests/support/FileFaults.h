@@ -60,6 +60,24 @@ bool killedWhileWriting(rlim_t bytes, const std::function<void()>& body,
 // Gives the body's result, or -1 when the child did not end normally.
 int withUnnamedFiles(UnnamedFiles unnamed, const std::function<int()>& body);
 
+// What the file systems of a child process refuse, as some file systems do.
+struct RefusedCalls {
+    UnnamedFiles unnamed = UnnamedFiles::AsTheFileSystemDoes;
+    // link and linkat fail with EPERM, as on FAT and exFAT, which keep no
+    // hard links.
+    bool hardLinks = false;
+    // A rename that must not replace (renameat2 with RENAME_NOREPLACE) fails
+    // with EINVAL, as on file systems that cannot tell (many FUSE ones).
+    bool renameNoReplace = false;
+    // Extended attributes, access lists among them, cannot be set or removed
+    // (EOPNOTSUPP), as on file systems that keep none.
+    bool extendedAttributes = false;
+};
+
+// Runs the body in a child process whose file systems refuse those calls.
+// Gives the body's result, or -1 when the child did not end normally.
+int withRefusedCalls(const RefusedCalls& refused, const std::function<int()>& body);
+
 // While it lives, no file can grow past the given size: a write that would
 // pass it fails as on a full disk.
 class FileSizeLimit {

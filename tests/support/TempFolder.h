@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its contents
-// when the fixture ends.
+// A fresh folder under the system's temporary folder (or under the one given),
+// removed with its contents when the fixture ends.
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@ namespace duvo::test {
 
 class TempFolder {
 public:
-    TempFolder();
+    explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
