@@ -19,7 +19,7 @@ void TForm36::DrukujClick(TObject*) {
     }
     Platform& printer = Application->GetPlatform();
     try {
-        printer.beginDoc();
+        printer.beginDoc(Caption());
         double pw = printer.pageWidth();
         double ph = printer.pageHeight();
         copyTypedLines();

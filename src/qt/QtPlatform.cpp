@@ -27,6 +27,7 @@
 
 #include "common/InstallFolder.h"
 #include "qt/ClassicStyle.h"
+#include "qt/CupsDocument.h"
 #include "qt/DetachedLaunch.h"
 #include "qt/FileFilters.h"
 #include "qt/FormBinding.h"
@@ -371,15 +372,18 @@ bool QtPlatform::printerSetupDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPlatform::beginDoc() {
+void QtPlatform::beginDoc(const std::string& title) {
     if (painter_) {
         throw PrinterError("Printing in progress");
     }
+    printer().setDocName(toQString(title));
+    std::unique_ptr<CupsDocument> cups = CupsDocument::divert(printer());
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(&printer())) {
         throw PrinterError("There is no default printer currently selected");
     }
     painter_ = std::move(painter);
+    cupsDocument_ = std::move(cups);
 }
 
 void QtPlatform::checkPrinter() {
@@ -400,10 +404,14 @@ void QtPlatform::endDoc() {
     QPainter& painter = printing();
     bool ended = painter.end();
     painter_.reset();
+    std::unique_ptr<CupsDocument> cups = std::move(cupsDocument_);
     if (!ended) {
         throw PrinterError("Printer error");
     }
     checkPrinter();
+    if (cups) {
+        cups->submit();
+    }
 }
 
 void QtPlatform::abortDoc() {
@@ -413,6 +421,11 @@ void QtPlatform::abortDoc() {
     printer().abort();
     painter_->end();
     painter_.reset();
+    if (cupsDocument_) {
+        // The pages never reach the queue.
+        cupsDocument_.reset();
+        return;
+    }
     // A document printed to a file leaves no half-written file behind.
     QString file = printer().outputFileName();
     if (!file.isEmpty()) {

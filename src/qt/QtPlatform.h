@@ -23,6 +23,7 @@ class QTimer;
 
 namespace duvo {
 
+class CupsDocument;
 class QtFront;
 
 class QtPlatform : public Platform {
@@ -56,7 +57,7 @@ public:
     void openMail(const std::string& link) override;
     bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) override;
     bool printerSetupDialog() override;
-    void beginDoc() override;
+    void beginDoc(const std::string& title) override;
     void endDoc() override;
     void abortDoc() override;
     int pageWidth() override;
@@ -94,6 +95,8 @@ private:
     std::unique_ptr<QtFront> front_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    // The open document's pages on their way to a CUPS queue.
+    std::unique_ptr<CupsDocument> cupsDocument_;
     std::vector<ModalLoop> modalLoops_;
     std::map<int, Timer> timers_;
     int nextTimer_ = 1;

@@ -161,12 +161,12 @@ HeadlessPlatform::PrintedDocument& HeadlessPlatform::openDocument() {
     return documents_.back();
 }
 
-void HeadlessPlatform::beginDoc() {
+void HeadlessPlatform::beginDoc(const std::string& title) {
     if (!documents_.empty() && !documents_.back().ended && !documents_.back().aborted) {
         throw HarnessError("a document began while another was open");
     }
     failAt(PrinterStep::Begin);
-    documents_.push_back({});
+    documents_.push_back({title, {}});
 }
 
 void HeadlessPlatform::endDoc() {

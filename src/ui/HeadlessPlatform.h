@@ -72,6 +72,7 @@ public:
         double scaleY = 1;
     };
     struct PrintedDocument {
+        std::string title;
         std::vector<PaintedArea> areas;
         bool ended = false;
         bool aborted = false;
@@ -153,7 +154,7 @@ public:
     void openMail(const std::string& link) override { mails_.push_back(link); }
     bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) override;
     bool printerSetupDialog() override { return printerConfirm_; }
-    void beginDoc() override;
+    void beginDoc(const std::string& title) override;
     void endDoc() override;
     void abortDoc() override;
     int pageWidth() override { return pageWidth_; }

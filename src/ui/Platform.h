@@ -100,13 +100,15 @@ public:
     // FolderLockError, whose message says why.
     virtual bool acquireInstanceLock(const std::filesystem::path& folder, const std::string& name) = 0;
 
-    // Printing: the setup dialog (false when cancelled), one document, the page
-    // size in device pixels, and a control painted with its visible children at
-    // an offset in device pixels, stretched by sx across and sy down; the control
-    // itself stays as it is. A printer that fails raises PrinterError; abortDoc
-    // then drops the document, so that nothing of it is printed.
+    // Printing: the setup dialog (false when cancelled), one document under a
+    // title (the name a print queue shows), the page size in device pixels, and
+    // a control painted with its visible children at an offset in device
+    // pixels, stretched by sx across and sy down; the control itself stays as
+    // it is. A printer that fails, or a print server that refuses the document,
+    // raises PrinterError; abortDoc then drops the document, so that nothing of
+    // it is printed.
     virtual bool printerSetupDialog() = 0;
-    virtual void beginDoc() = 0;
+    virtual void beginDoc(const std::string& title) = 0;
     virtual void endDoc() = 0;
     virtual void abortDoc() = 0;
     virtual int pageWidth() = 0;

@@ -47,6 +47,8 @@ TEST_F(SheetPrinting, ThePageIsTheTemplateWithTheTypedLinesStretchedToThePrinter
     Form37->Button1->clickByUser();
     ASSERT_EQ(platform.documents().size(), 1u);
     EXPECT_TRUE(platform.documents()[0].ended);
+    EXPECT_EQ(platform.documents()[0].title, "DUVO 2010-Formularz zamówienia")
+        << "the queue shows the form's title";
     ASSERT_EQ(platform.documents()[0].areas.size(), 1u) << "one page";
     const auto& page = lastPage();
     EXPECT_EQ(page.control, "Panel1");

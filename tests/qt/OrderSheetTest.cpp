@@ -4,17 +4,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "FileDialogSteps.h"
+#include "PrintServer.h"
 #include "QtFixture.h"
 #include "common/InstallFolder.h"
 #include "order/Formularz.h"
@@ -38,6 +43,26 @@ int darkest(const QImage& image, const QRect& area) {
         }
     }
     return least;
+}
+
+// The title in a PDF file's information, as pdfinfo (poppler-utils) reads it.
+std::string pdfTitle(const fs::path& pdf) {
+    std::string command = "pdfinfo '" + pdf.string() + "'";
+    std::string info;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) {
+            info.append(buffer, n);
+        }
+        pclose(out);
+    }
+    const std::string key = "Title:";
+    std::size_t at = info.find(key);
+    if (at == std::string::npos) {
+        return {};
+    }
+    std::size_t from = info.find_first_not_of(' ', at + key.size());
+    return info.substr(from, info.find('\n', from) - from);
 }
 
 QRect boundsOf(const TControl* c) {
@@ -156,9 +181,10 @@ PageMap pageMap(QPrinter& printer) {
 TEST_F(OrderSheetOnScreen, PrintingTwiceOnPagesOfOtherProportionsStretchesTheDesignEachTime) {
     Geometry design = geometry(*Form36);
     for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        QImage page = printPage(
-            folder.path() / (orientation == QPageLayout::Portrait ? "pion.pdf" : "poziom.pdf"), orientation);
+        fs::path pdf = folder.path() / (orientation == QPageLayout::Portrait ? "pion.pdf" : "poziom.pdf");
+        QImage page = printPage(pdf, orientation);
         ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(pdfTitle(pdf), "DUVO 2010-Formularz zamówienia") << "the file carries the form's title";
         EXPECT_EQ(geometry(*Form36), design) << "the template keeps its design";
         EXPECT_EQ(page.width() > page.height(), orientation == QPageLayout::Landscape);
         PageMap at = pageMap(platform.printer());
@@ -179,6 +205,90 @@ TEST_F(OrderSheetOnScreen, PrintingTwiceOnPagesOfOtherProportionsStretchesTheDes
         QPoint from = at(title->Left(), title->Top());
         QPoint to = at(title->Left() + title->Width(), title->Top() + title->Height());
         EXPECT_LT(darkest(page, QRect(from, to)), 80) << "the title on paper";
+    }
+}
+
+// The print server's answer reaches the person: a queue that does not take
+// the job, a server gone by the time of the print, or one that takes the job
+// but not its pages, is the printer's error and leaves nothing to print (a job
+// without its pages is cancelled); a stopped queue holds the job, which is no
+// error. A job carries the form's title and the dialog's copies.
+TEST_F(OrderSheetOnScreen, APrintTheServerRefusesIsReportedAndOneItTakesCarriesTheFormsTitle) {
+    enum class Server { Accepts, Rejects, Holds, StopsDuringTheDialog, TakesNoPages };
+    struct Case {
+        const char* what;
+        Server server;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a queue that prints", Server::Accepts, false},
+        {"a queue that does not accept jobs (cupsreject)", Server::Rejects, true},
+        {"a stopped queue, which holds the job (cupsdisable)", Server::Holds, false},
+        {"a server that stops while the print dialog is open", Server::StopsDuringTheDialog, true},
+        {"a server that takes the job but not its pages (too large)", Server::TakesNoPages, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::PrintServer server(c.server == Server::TakesNoPages ? "MaxRequestSize 8k\n" : "");
+        if (!server.unavailable().empty()) {
+            GTEST_SKIP() << server.unavailable();
+        }
+        if (c.server == Server::Rejects) {
+            ASSERT_TRUE(server.administer("cupsreject"));
+        }
+        if (c.server == Server::Holds) {
+            ASSERT_TRUE(server.administer("cupsdisable"));
+        }
+        QString said;
+        whenModal([&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+            ASSERT_NE(printers, nullptr);
+            ASSERT_NE(copies, nullptr);
+            int q = printers->findText(test::PrintServer::queue);
+            ASSERT_GE(q, 0) << "the dialog lists the server's queue";
+            printers->setCurrentIndex(q);
+            copies->setValue(2);
+            if (c.server == Server::StopsDuringTheDialog) {
+                server.stop();
+            }
+            if (c.refused) {
+                whenModal([&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    said = box->text();
+                    box->buttons().front()->click();
+                });
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Form37->Button1->clickByUser();
+        if (c.refused) {
+            EXPECT_EQ(said, QString::fromUtf8("Błąd drukarki: wydruk formularza został przerwany."));
+        }
+        if (c.server == Server::StopsDuringTheDialog) {
+            continue;
+        }
+        auto jobs = server.jobs();
+        ASSERT_TRUE(jobs.has_value()) << "the server answers";
+        if (c.refused) {
+            for (const auto& job : *jobs) {
+                EXPECT_EQ(job.state, IPP_JSTATE_CANCELED) << "a job without its pages is cancelled";
+            }
+            EXPECT_EQ(jobs->size(), c.server == Server::TakesNoPages ? 1u : 0u);
+            continue;
+        }
+        ASSERT_EQ(jobs->size(), 1u);
+        EXPECT_EQ(jobs->front().name, "DUVO 2010-Formularz zamówienia");
+        EXPECT_EQ(jobs->front().copies, 2) << "the dialog's copies";
+        if (c.server == Server::Holds) {
+            EXPECT_EQ(jobs->front().state, IPP_JSTATE_PENDING) << "held until the queue starts again";
+        } else {
+            EXPECT_NE(jobs->front().state, IPP_JSTATE_CANCELED);
+            EXPECT_NE(jobs->front().state, IPP_JSTATE_ABORTED);
+        }
     }
 }
 

@@ -478,7 +478,7 @@ TEST_F(Services, PrintingPaintsOntoThePageAndMeasuresItInDevicePixels) {
     std::string file = (folder.path() / "zamowienie.pdf").string();
     printer.setOutputFileName(QString::fromStdString(file));
     EXPECT_THROW(platform.printControl(*window, 0, 0, 1, 1), PrinterError);
-    platform.beginDoc();
+    platform.beginDoc("Strona");
     EXPECT_GT(platform.pageWidth(), 3000) << "device pixels of a high-resolution page";
     EXPECT_GT(platform.pageHeight(), platform.pageWidth());
     platform.printControl(*window->GroupBox1, 100, 100, 1, 1);
@@ -491,21 +491,21 @@ TEST_F(Services, APrintedControlIsStretchedOntoThePageAndAnAbortedDocumentLeaves
     printer.setOutputFormat(QPrinter::PdfFormat);
     std::string file = (folder.path() / "strona.pdf").string();
     printer.setOutputFileName(QString::fromStdString(file));
-    platform.beginDoc();
-    EXPECT_THROW(platform.beginDoc(), PrinterError) << "one document at a time";
+    platform.beginDoc("Strona");
+    EXPECT_THROW(platform.beginDoc("Strona"), PrinterError) << "one document at a time";
     platform.printControl(*window->GroupBox1, 1, 1, 3.5, 7.25);
     platform.abortDoc();
     EXPECT_FALSE(std::filesystem::exists(file)) << "nothing of an aborted document is kept";
     EXPECT_THROW(platform.endDoc(), PrinterError) << "no document is open";
     platform.abortDoc();
 
-    platform.beginDoc();
+    platform.beginDoc("Strona");
     platform.printControl(*window, 1, 1, 2.0, 2.0);
     platform.endDoc();
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 
     printer.setOutputFileName(QString::fromStdString((folder.path() / "brak" / "strona.pdf").string()));
-    EXPECT_THROW(platform.beginDoc(), PrinterError) << "a printer that cannot start";
+    EXPECT_THROW(platform.beginDoc("Strona"), PrinterError) << "a printer that cannot start";
     EXPECT_THROW(platform.printControl(*window, 0, 0, 1, 1), PrinterError);
 }
 

@@ -59,11 +59,12 @@ protected:
 TEST_F(Printing, ThePrinterRecordsTheVisibleControlsOfThePaintedArea) {
     platform.setPageSize(4800, 6800);
     ASSERT_TRUE(platform.printerSetupDialog());
-    platform.beginDoc();
+    platform.beginDoc("Arkusz");
     EXPECT_EQ(platform.pageWidth(), 4800);
     platform.printControl(*sheet, 1, 1, 1, 1);
     platform.endDoc();
     ASSERT_EQ(platform.documents().size(), 1u);
+    EXPECT_EQ(platform.documents()[0].title, "Arkusz");
     const auto& area = platform.documents()[0].areas.at(0);
     EXPECT_EQ(area.control, "Panel1");
     EXPECT_EQ(area.x, 1);
@@ -80,14 +81,14 @@ TEST_F(Printing, APrinterFailureAbortsItsDocumentAndTheNextOneGoesThrough) {
     for (Step step : {Step::Begin, Step::Paint, Step::End}) {
         platform.failPrinterAt(step);
         try {
-            platform.beginDoc();
+            platform.beginDoc("Arkusz");
             platform.printControl(*sheet, 1, 1, 2.5, 3.0);
             platform.endDoc();
             ADD_FAILURE() << "no failure";
         } catch (const PrinterError&) {
             platform.abortDoc();
         }
-        platform.beginDoc();
+        platform.beginDoc("Arkusz");
         platform.printControl(*sheet, 1, 1, 2.5, 3.0);
         platform.endDoc();
         const auto& done = platform.documents().back();
