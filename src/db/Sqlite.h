@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/Precision.h"
@@ -35,12 +36,17 @@ public:
     std::string columnText(int column) const;
     X columnNumber(int column) const;
     std::int64_t columnInt64(int column) const;
-    // Read before any other column call on the same column, which may convert it.
+    // Read before any other column call on the same column, which may convert
+    // it. A text of a UTF-16 file is read as its 16-bit units, which UTF-8
+    // would not give back as they are.
     StoredValue columnStored(int column) const;
 
 private:
+    bool fileInUtf16() const;
+
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    mutable std::optional<bool> fileInUtf16_;
 };
 
 class SqliteDb {
