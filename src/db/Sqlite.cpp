@@ -151,6 +151,12 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) : file_(file)
 }
 
 SqliteDb::~SqliteDb() {
+    // SQLite closes a file that was renamed over without writing its log
+    // into it and leaves the log beside the name, where the next connection
+    // would take it for the new file's.
+    if (fileReplaced()) {
+        checkpointLog();
+    }
     sqlite3_close(db_);
 }
 
@@ -178,6 +184,16 @@ int SqliteDb::changes() const {
 bool SqliteDb::fileReplaced() const {
     struct stat now {};
     return ::stat(file_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
+}
+
+int SqliteDb::checkpointLog() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void SqliteDb::finishLog() {
+    if (checkpointLog() != SQLITE_OK) {
+        fail(db_);
+    }
 }
 
 SqliteWriteTransaction::SqliteWriteTransaction(SqliteDb& db) : db_(db) {

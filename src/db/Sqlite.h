@@ -64,8 +64,14 @@ public:
     // The file at the path is no longer the one this connection opened: it
     // was renamed over, moved away or deleted.
     bool fileReplaced() const;
+    // Writes the log of a file in WAL mode (-wal) into the file this
+    // connection opened and empties it; fails while another program reads
+    // that file. Nothing for a file in rollback mode.
+    void finishLog();
 
 private:
+    int checkpointLog();
+
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     std::uint64_t device_ = 0;

@@ -331,6 +331,52 @@ TEST(TableSharedWithAnotherProgram, AfterARefusalARefreshShowsTheOtherChangeAndT
     EXPECT_EQ(shared.onDisk()[0], "Woda 20 1000 1,1");
 }
 
+// Another program turns the file to WAL and changes a row, which the view
+// reads through that program's log (-wal); then it puts a restored copy in
+// place of the file and ends, its log left beside the name because the view
+// still holds the old file. Whatever the view does, the restored rows stay in
+// the file.
+TEST(TableSharedWithAnotherProgram, ACopyPutInPlaceOfAFileInWalModeStaysInTheFile) {
+    const Rows changed = {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"};
+    struct Case {
+        const char* what;
+        // The other program still reads the old file at the refresh.
+        bool otherReads;
+        bool refresh;
+        std::string refusal;
+        Rows inView;
+    };
+    const Case cases[] = {
+        {"refreshed, then closed", false, true, "", kRestored},
+        {"closed without a refresh", false, false, "", changed},
+        {"refreshed while the other program reads the old file", true, true,
+         "Cannot read the table again: database is locked", changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedTable shared;
+        auto other = std::make_unique<SqliteDb>(shared.folder.path() / "Ciecze.db", false);
+        other->exec(R"(PRAGMA journal_mode = WAL;
+                       UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+        shared.table.Refresh();
+        ASSERT_EQ(shared.inView(), changed);
+        putRestoredCopy(shared);
+        if (c.otherReads) {
+            other->exec(R"(BEGIN; SELECT count(*) FROM "Ciecze";)");
+        } else {
+            other.reset();
+        }
+        ASSERT_TRUE(std::filesystem::exists(shared.folder.path() / "Ciecze.db-wal"));
+        if (c.refresh) {
+            EXPECT_EQ(refusalOf([&] { shared.table.Refresh(); }), c.refusal);
+        }
+        EXPECT_EQ(shared.inView(), c.inView);
+        other.reset();
+        shared.table.Close();
+        EXPECT_EQ(shared.onDisk(), kRestored);
+    }
+}
+
 // A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
 // and a whole number past 2^53, which a double cannot hold.
 TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChanged) {
