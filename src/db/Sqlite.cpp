@@ -40,6 +40,9 @@ void SqliteStatement::bind(int index, const StoredValue& value) {
         rc = sqlite3_bind_double(stmt_, index, *real);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else if (const auto* units = std::get_if<SqliteUtf16>(&value)) {
+        rc = sqlite3_bind_text16(stmt_, index, units->bytes.data(), static_cast<int>(units->bytes.size()),
+                                 SQLITE_TRANSIENT);
     } else if (const auto* blob = std::get_if<SqliteBlob>(&value)) {
         rc = sqlite3_bind_blob(stmt_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
                                SQLITE_TRANSIENT);
@@ -104,6 +107,13 @@ StoredValue SqliteStatement::columnStored(int column) const {
         case SQLITE_FLOAT:
             return sqlite3_column_double(stmt_, column);
         case SQLITE_TEXT:
+            if (fileInUtf16()) {
+                const void* units = sqlite3_column_text16(stmt_, column);
+                int size = sqlite3_column_bytes16(stmt_, column);
+                return SqliteUtf16{
+                    units ? std::string(static_cast<const char*>(units), static_cast<size_t>(size))
+                          : std::string()};
+            }
             return columnText(column);
         case SQLITE_BLOB: {
             const void* bytes = sqlite3_column_blob(stmt_, column);
@@ -114,6 +124,14 @@ StoredValue SqliteStatement::columnStored(int column) const {
         default:
             return std::monostate{};
     }
+}
+
+bool SqliteStatement::fileInUtf16() const {
+    if (!fileInUtf16_) {
+        SqliteStatement encoding(db_, "PRAGMA encoding");
+        fileInUtf16_ = encoding.step() && encoding.columnText(0) != "UTF-8";
+    }
+    return *fileInUtf16_;
 }
 
 SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) : file_(file) {
@@ -133,6 +151,12 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) : file_(file)
 }
 
 SqliteDb::~SqliteDb() {
+    // SQLite closes a file that was renamed over without writing its log
+    // into it and leaves the log beside the name, where the next connection
+    // would take it for the new file's.
+    if (fileReplaced()) {
+        checkpointLog();
+    }
     sqlite3_close(db_);
 }
 
@@ -160,6 +184,16 @@ int SqliteDb::changes() const {
 bool SqliteDb::fileReplaced() const {
     struct stat now {};
     return ::stat(file_.c_str(), &now) != 0 || now.st_dev != device_ || now.st_ino != inode_;
+}
+
+int SqliteDb::checkpointLog() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void SqliteDb::finishLog() {
+    if (checkpointLog() != SQLITE_OK) {
+        fail(db_);
+    }
 }
 
 SqliteWriteTransaction::SqliteWriteTransaction(SqliteDb& db) : db_(db) {

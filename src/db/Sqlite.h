@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/Precision.h"
@@ -35,12 +36,17 @@ public:
     std::string columnText(int column) const;
     X columnNumber(int column) const;
     std::int64_t columnInt64(int column) const;
-    // Read before any other column call on the same column, which may convert it.
+    // Read before any other column call on the same column, which may convert
+    // it. A text of a UTF-16 file is read as its 16-bit units, which UTF-8
+    // would not give back as they are.
     StoredValue columnStored(int column) const;
 
 private:
+    bool fileInUtf16() const;
+
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    mutable std::optional<bool> fileInUtf16_;
 };
 
 class SqliteDb {
@@ -58,8 +64,14 @@ public:
     // The file at the path is no longer the one this connection opened: it
     // was renamed over, moved away or deleted.
     bool fileReplaced() const;
+    // Writes the log of a file in WAL mode (-wal) into the file this
+    // connection opened and empties it; fails while another program reads
+    // that file. Nothing for a file in rollback mode.
+    void finishLog();
 
 private:
+    int checkpointLog();
+
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
     std::uint64_t device_ = 0;

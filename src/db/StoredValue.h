@@ -16,7 +16,15 @@ struct SqliteBlob {
     friend bool operator==(const SqliteBlob&, const SqliteBlob&) = default;
 };
 
-using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string, SqliteBlob>;
+// A text of a UTF-16 file, its 16-bit units as the file holds them (in the
+// machine's byte order): UTF-8 cannot carry half a surrogate pair, which
+// another program may have left by cutting a name.
+struct SqliteUtf16 {
+    std::string bytes;
+    friend bool operator==(const SqliteUtf16&, const SqliteUtf16&) = default;
+};
+
+using StoredValue = std::variant<std::monostate, std::int64_t, double, std::string, SqliteUtf16, SqliteBlob>;
 
 // How a field's value goes into the file: a number as a real, a text as a text.
 StoredValue storedAs(const FieldValue& value);

@@ -566,16 +566,18 @@ void TTable::Refresh() {
 }
 
 void TTable::readAgain() {
-    std::unique_ptr<SqliteDb> reopened;
     std::vector<Row> rows = attempt("Cannot read the table again: ", [&] {
         if (db_->fileReplaced()) {
-            reopened = std::make_unique<SqliteDb>(filePath(), false);
+            // The old file's log lies beside the same name, where the new
+            // connection would take it for its own (showing the old rows,
+            // and writing them into the new file at its close); it is
+            // emptied first, and the old connection goes before the new one
+            // reads.
+            db_->finishLog();
+            db_ = std::make_unique<SqliteDb>(filePath(), false);
         }
-        return readRows(reopened ? *reopened : *db_);
+        return readRows(*db_);
     });
-    if (reopened) {
-        db_ = std::move(reopened);
-    }
     TBookmark kept = GetBookmark();
     rows_ = std::move(rows);
     auto same = std::find_if(rows_.begin(), rows_.end(),

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,27 @@ struct SharedTable {
     TTable table;
 };
 
+// Another program puts a copy of the file (restored from a backup) in its
+// place by a rename.
+void putRestoredCopy(const SharedTable& t) {
+    test::makeTableFile(t.folder.path(), "Ciecze.db.new", std::string(kLiquids) + R"(
+        INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
+        INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
+    )");
+    std::filesystem::rename(t.folder.path() / "Ciecze.db.new", t.folder.path() / "Ciecze.db");
+}
+const Rows kRestored = {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"};
+
+// The message an action is refused with; empty when it is done.
+std::string refusalOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EDatabaseError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 struct SharedCase {
     const char* what;
     std::function<void(SharedTable&)> otherProgram;
@@ -93,16 +115,6 @@ struct SharedCase {
 };
 
 TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOtherwise) {
-    const auto replaceFile = [](SharedTable& t) {
-        std::filesystem::path fresh = t.folder.path() / "Ciecze.db.new";
-        test::makeTableFile(t.folder.path(), "Ciecze.db.new", R"(
-            CREATE TABLE "Ciecze" ("Nazwa Cieczy" VARCHAR(20), "Temperatura" DECIMAL(32,10),
-                "Gestosc" DECIMAL(32,10), "Lepkosc" DECIMAL(32,10));
-            INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
-            INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
-        )");
-        std::filesystem::rename(fresh, t.folder.path() / "Ciecze.db");
-    };
     const auto reuseLastRow = [](SharedTable& t) {
         t.other(R"(DELETE FROM "Ciecze" WHERE "Nazwa Cieczy" = 'Glikol';
                    INSERT INTO "Ciecze" VALUES ('Aceton', 20, 784, 0.41);)");
@@ -234,31 +246,21 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
          "Woda 20 1000 1,004",
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"},
          {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"}},
-        {"replaced file: a post before the refresh",
-         replaceFile,
+        {"replaced file: a post before the refresh", putRestoredCopy,
          [](TTable& t) {
              t.Edit();
              t.FieldByName("Temperatura")->setAsString("25");
              t.Post();
          },
-         kChangedElsewhere,
-         dsEdit,
-         "Woda 25 998,2 1,004",
-         original,
-         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
-        {"replaced file: a delete",
-         replaceFile,
+         kChangedElsewhere, dsEdit, "Woda 25 998,2 1,004", original, kRestored},
+        {"replaced file: a delete", putRestoredCopy,
          [](TTable& t) {
              t.Next();
              t.Delete();
          },
-         kChangedElsewhere,
-         dsBrowse,
-         "Rtęć 20 13534 0,114",
-         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"},
-         {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"}},
+         kChangedElsewhere, dsBrowse, "Rtęć 20 13534 0,114", kRestored, kRestored},
         {"replaced file: refresh, then a post",
-         replaceFile,
+         putRestoredCopy,
          [](TTable& t) {
              t.Refresh();
              t.Last();
@@ -303,13 +305,7 @@ TEST(TableSharedWithAnotherProgram, AWriteLandsOnlyOnTheRowAsReadAndIsRefusedOth
         SharedTable shared(c.schema);
         ASSERT_EQ(shared.onDisk(), original);
         c.otherProgram(shared);
-        std::string refusal;
-        try {
-            c.view(shared.table);
-        } catch (const EDatabaseError& e) {
-            refusal = e.what();
-        }
-        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(refusalOf([&] { c.view(shared.table); }), c.refusal);
         EXPECT_EQ(shared.table.State(), c.state);
         EXPECT_EQ(shared.shown(), c.shown);
         EXPECT_EQ(shared.inView(), c.inView);
@@ -333,6 +329,52 @@ TEST(TableSharedWithAnotherProgram, AfterARefusalARefreshShowsTheOtherChangeAndT
     table.FieldByName("Lepkosc")->setAsString("1,1");
     table.Post();
     EXPECT_EQ(shared.onDisk()[0], "Woda 20 1000 1,1");
+}
+
+// Another program turns the file to WAL and changes a row, which the view
+// reads through that program's log (-wal); then it puts a restored copy in
+// place of the file and ends, its log left beside the name because the view
+// still holds the old file. Whatever the view does, the restored rows stay in
+// the file.
+TEST(TableSharedWithAnotherProgram, ACopyPutInPlaceOfAFileInWalModeStaysInTheFile) {
+    const Rows changed = {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"};
+    struct Case {
+        const char* what;
+        // The other program still reads the old file at the refresh.
+        bool otherReads;
+        bool refresh;
+        std::string refusal;
+        Rows inView;
+    };
+    const Case cases[] = {
+        {"refreshed, then closed", false, true, "", kRestored},
+        {"closed without a refresh", false, false, "", changed},
+        {"refreshed while the other program reads the old file", true, true,
+         "Cannot read the table again: database is locked", changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedTable shared;
+        auto other = std::make_unique<SqliteDb>(shared.folder.path() / "Ciecze.db", false);
+        other->exec(R"(PRAGMA journal_mode = WAL;
+                       UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+        shared.table.Refresh();
+        ASSERT_EQ(shared.inView(), changed);
+        putRestoredCopy(shared);
+        if (c.otherReads) {
+            other->exec(R"(BEGIN; SELECT count(*) FROM "Ciecze";)");
+        } else {
+            other.reset();
+        }
+        ASSERT_TRUE(std::filesystem::exists(shared.folder.path() / "Ciecze.db-wal"));
+        if (c.refresh) {
+            EXPECT_EQ(refusalOf([&] { shared.table.Refresh(); }), c.refusal);
+        }
+        EXPECT_EQ(shared.inView(), c.inView);
+        other.reset();
+        shared.table.Close();
+        EXPECT_EQ(shared.onDisk(), kRestored);
+    }
 }
 
 // A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
@@ -391,6 +433,50 @@ TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChange
         EXPECT_EQ(stored(), step.stored);
     }
     EXPECT_EQ(table.FieldByName("Nazwa Cieczy")->AsString(), "Gęsty olej");
+}
+
+// Another program cut a name of a UTF-16 file at 20 units, halfway through a
+// surrogate pair ("Olej słonecznikowy " and half of U+1F33B), which no UTF-8
+// text holds: the row still takes an edit and a delete, and that program's
+// later change of the half is still a change.
+TEST(TableFieldWrites, ATextOfAUtf16FileIsComparedUnitForUnit) {
+    const std::string schema = std::string("PRAGMA encoding = 'UTF-16le';") + kLiquids + R"(
+        INSERT INTO "Ciecze" VALUES (
+            CAST(substr(CAST('Olej słonecznikowy 🌻' AS BLOB), 1, 40) AS TEXT), 20, 920, 60);
+    )";
+    const std::string olej = "4F006C0065006A002000730042016F006E00650063007A006E0069006B006F00770079002000";
+    const auto editDensity = [](TTable& t) {
+        t.Edit();
+        t.FieldByName("Gestosc")->setAsString("915");
+        t.Post();
+    };
+    struct Case {
+        const char* what;
+        const char* otherProgram;
+        std::function<void(TTable&)> view;
+        std::string refusal;
+        // The cut row as the file then holds it: its name's bytes and its
+        // density; empty when it is gone.
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"a number of the row edited", "", editDensity, "", olej + "3CD8 915"},
+        {"the row deleted", "", [](TTable& t) { t.Delete(); }, "", ""},
+        {"the half replaced by U+FFFD",
+         R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Olej słonecznikowy ' || char(65533) WHERE rowid = 1;)",
+         editDensity, kChangedElsewhere, olej + "FDFF 920"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedTable shared(schema);
+        ASSERT_EQ(shared.table.RecordCount(), 4);
+        shared.other(c.otherProgram);
+        EXPECT_EQ(refusalOf([&] { c.view(shared.table); }), c.refusal);
+        SqliteDb file(shared.folder.path() / "Ciecze.db", false);
+        SqliteStatement select =
+            file.prepare(R"(SELECT hex("Nazwa Cieczy") || ' ' || "Gestosc" FROM "Ciecze" WHERE rowid = 1)");
+        EXPECT_EQ(select.step() ? select.columnText(0) : "", c.stored);
+    }
 }
 
 // Another program's rules may change a row as it is written (here a trigger
