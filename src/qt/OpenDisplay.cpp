@@ -40,13 +40,16 @@ QString platformAskedFor(int argc, char** argv) {
     return name;
 }
 
-// A platform that Qt names in its lines (in its own wording): one whose
-// plugin it could not find, or one it found that did not start.
+// A platform that Qt tried: one whose plugin it could not find, or one it
+// found that did not start.
 struct FailedPlatform {
     QString name;
     bool found;
 };
 
+// Those that Qt's lines name (in its own wording) or, where the logging rules
+// hide those lines, those asked for; none when nothing was asked for and Qt
+// chose X or Wayland itself.
 std::vector<FailedPlatform> failedPlatforms() {
     static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
     static const QString notStarted = QStringLiteral("Could not load the Qt platform plugin \"");
@@ -59,6 +62,11 @@ std::vector<FailedPlatform> failedPlatforms() {
         const qsizetype from = (found ? notStarted : notFound).size();
         failed.push_back({message.text.mid(from, message.text.indexOf(u'"', from) - from), found});
     }
+    if (failed.empty()) {
+        for (const QString& asked : requestedPlatform.split(u';', Qt::SkipEmptyParts)) {
+            failed.push_back({asked.section(u':', 0, 0).toLower(), true});
+        }
+    }
     return failed;
 }
 
@@ -69,8 +77,7 @@ bool noDisplayAnswers(const std::vector<FailedPlatform>& failed) {
     const auto wantsItsDisplay = [](const FailedPlatform& platform) {
         return platform.found && (platform.name == u"xcb" || platform.name.startsWith(u"wayland"));
     };
-    return !failed.empty() && std::all_of(failed.begin(), failed.end(), wantsItsDisplay) &&
-           !aDisplayAnswers();
+    return std::all_of(failed.begin(), failed.end(), wantsItsDisplay) && !aDisplayAnswers();
 }
 
 QString platformFailedMessage(const std::vector<FailedPlatform>& failed) {
@@ -78,10 +85,10 @@ QString platformFailedMessage(const std::vector<FailedPlatform>& failed) {
     for (const FailedPlatform& platform : failed) {
         names.append(u'„' + platform.name + u'”');
     }
-    if (names.isEmpty() && !requestedPlatform.isEmpty()) {
-        names.append(u'„' + requestedPlatform + u'”');
-    }
     names.removeDuplicates();
+    if (names.isEmpty()) {
+        return QStringLiteral("Nie można uruchomić platformy Qt; przyczyna według Qt:");
+    }
     return QStringLiteral("Nie można uruchomić platformy Qt %1; przyczyna według Qt:")
         .arg(names.join(u" ani "));
 }

@@ -2,9 +2,10 @@
 # The real program where Qt cannot open a display. Where no display answers (an
 # ssh login, a cron job, an X or a Wayland display that does not answer, or
 # both as Qt tries Wayland and then X): one Polish line on the error stream and
-# nothing else. Where the Qt platform fails (a plugin that is missing, or one
-# that cannot use the display that answers): a Polish line naming the platform,
-# then Qt's own lines saying why. Status 1 and no data folder in every case.
+# nothing else, also where the logging rules hide Qt's lines. Where the Qt
+# platform fails (a plugin that is missing, or one that cannot use the display
+# that answers): a Polish line naming the platform, then Qt's own lines saying
+# why. Status 1 and no data folder in every case.
 # Runs on an X display of its own (on_display.sh); $1 is the program.
 set -euo pipefail
 program=$1
@@ -57,6 +58,8 @@ no_display_cases=(
     "a Wayland display that does not answer|WAYLAND_DISPLAY=wayland-duvo-none"
     "Wayland, then X, neither answering|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-duvo-none DISPLAY=:$n"
     "X asked for, no display answering|QT_QPA_PLATFORM=xcb DISPLAY=:$n"
+    "no display, Qt's lines hidden|QT_LOGGING_RULES=qt.qpa.*=false"
+    "X asked for, no display answering, Qt's lines hidden|QT_QPA_PLATFORM=xcb DISPLAY=:$n QT_LOGGING_RULES=*=false"
 )
 for row in "${no_display_cases[@]}"; do
     IFS='|' read -r what environment <<<"$row"
@@ -74,6 +77,7 @@ platform_cases=(
     "X asked for, only Wayland answering|„xcb”|could not connect to display|QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=$wayland"
     "a platform that fails on its own|„eglfs”|Could not open DRM device|QT_QPA_PLATFORM=eglfs $kms"
     "a platform that fails, asked for on the command line|„eglfs”|Could not open DRM device|QT_QPA_PLATFORM=xcb DISPLAY=$answering $kms -- -platform eglfs"
+    "a missing plugin, Qt's lines hidden|„nosuch”|no Qt platform plugin could be initialized|QT_QPA_PLATFORM=nosuch QT_LOGGING_RULES=qt.qpa.*=false"
 )
 for row in "${platform_cases[@]}"; do
     IFS='|' read -r what platforms reason environment <<<"$row"
