@@ -1,6 +1,10 @@
 #include "qt/AnsweringDisplay.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace duvo {
 
@@ -28,6 +32,34 @@ private:
     void* handle_;
 };
 
+// Runs what with the error stream held in a pipe, and says whether anything
+// was written there. libxcb writes the reason that a display which answered
+// gave for refusing the connection (no authorization, say); Qt's own attempt
+// has shown it already.
+template <typename What>
+bool writesToErrorStream(What what) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        what();
+        return false;
+    }
+    std::fflush(stderr);
+    const int errorStream = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const bool held = errorStream >= 0 && ::dup2(pipeEnds[1], STDERR_FILENO) >= 0;
+    ::close(pipeEnds[1]);
+    what();
+    if (held) {
+        ::dup2(errorStream, STDERR_FILENO);
+    }
+    if (errorStream >= 0) {
+        ::close(errorStream);
+    }
+    char byte = 0;
+    const bool written = held && ::read(pipeEnds[0], &byte, 1) == 1;
+    ::close(pipeEnds[0]);
+    return written;
+}
+
 bool xDisplayAnswers() {
     const ClientLibrary xcb("libxcb.so.1");
     auto* connect = xcb.function<void*(const char*, int*)>("xcb_connect");
@@ -36,10 +68,13 @@ bool xDisplayAnswers() {
     if (!connect || !hasError || !disconnect) {
         return false;
     }
-    void* connection = connect(nullptr, nullptr);
-    const bool answers = hasError(connection) == 0;
-    disconnect(connection);
-    return answers;
+    bool answers = false;
+    const bool refused = writesToErrorStream([&] {
+        void* connection = connect(nullptr, nullptr);
+        answers = hasError(connection) == 0;
+        disconnect(connection);
+    });
+    return answers || refused;
 }
 
 bool waylandDisplayAnswers() {

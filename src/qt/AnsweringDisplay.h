@@ -4,9 +4,10 @@
 namespace duvo {
 
 // True when the X display in DISPLAY or the Wayland display in
-// WAYLAND_DISPLAY (or the default one) accepts a connection. Asked through the
-// client libraries that Qt's platforms use, so that it answers as they would;
-// a library that is missing counts as no answer.
+// WAYLAND_DISPLAY (or the default one) accepts a connection, or refuses it
+// with a reason (an X display asking for an authorization the program lacks).
+// Asked through the client libraries that Qt's platforms use, so that it
+// answers as they would; a library that is missing counts as no answer.
 bool aDisplayAnswers();
 
 }  // namespace duvo

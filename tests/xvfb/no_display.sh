@@ -4,14 +4,15 @@
 # both as Qt tries Wayland and then X): one Polish line on the error stream and
 # nothing else, also where the logging rules hide Qt's lines. Where the Qt
 # platform fails (a plugin that is missing, or one that cannot use the display
-# that answers): a Polish line naming the platform, then Qt's own lines saying
-# why. Status 1 and no data folder in every case.
+# that answers or refuses the program): a Polish line naming the platform, then
+# Qt's own lines saying why. Status 1 and no data folder in every case.
 # Runs on an X display of its own (on_display.sh); $1 is the program.
 set -euo pipefail
 program=$1
 answering=${DISPLAY:?an X display that answers is needed (on_display.sh gives one)}
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+refusing_server=""
+trap '[ -z "$refusing_server" ] || kill "$refusing_server" 2>/dev/null || true; rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
 no_display='Nie znaleziono ekranu: ustaw DISPLAY lub WAYLAND_DISPLAY (program potrzebuje pulpitu graficznego).'
 
@@ -24,6 +25,17 @@ done
 # A Wayland display that answers: a connection is all that is asked of it,
 # and the X server's socket accepts one.
 wayland=/tmp/.X11-unix/X${answering#:}
+
+# An X display that refuses the program: it lets in only those holding its key.
+xauth -q -f "$home/keys" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+Xvfb -displayfd 3 -auth "$home/keys" -nolisten tcp 3>"$home/refusing" 2>/dev/null &
+refusing_server=$!
+for _ in $(seq 1 100); do
+    [ -s "$home/refusing" ] && break
+    sleep 0.1
+done
+[ -s "$home/refusing" ] || { echo "Xvfb with a key named no display"; exit 1; }
+refusing=:$(tr -d '\n' <"$home/refusing")
 
 # The full-screen platform on a graphics device that does not exist.
 echo '{"device": "/nonexistent/duvo-card"}' >"$home/kms.json"
@@ -83,8 +95,27 @@ for row in "${platform_cases[@]}"; do
     IFS='|' read -r what platforms reason environment <<<"$row"
     read -ra words <<<"$environment"
     run "$what" "${words[@]}"
-    expected="Nie można uruchomić platformy Qt $platforms; przyczyna według Qt:"
+    expected="Nie można uruchomić platformy Qt${platforms:+ $platforms}; przyczyna według Qt:"
     [ "$(head -n 1 "$home/err")" = "$expected" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
     grep -qF "$reason" "$home/err" || { echo "$what: Qt's reason is missing:"; cat "$home/err"; exit 1; }
+done
+
+# An X display that refuses the program answers: its own reason for refusing
+# comes first, once, as Qt's attempt gave it.
+# what | the platforms named | environment
+refusing_cases=(
+    "an X display refusing the program|„xcb”|"
+    "an X display refusing the program, Qt's lines hidden||QT_LOGGING_RULES=qt.qpa.*=false"
+)
+for row in "${refusing_cases[@]}"; do
+    IFS='|' read -r what platforms environment <<<"$row"
+    read -ra words <<<"$environment"
+    run "$what" DISPLAY="$refusing" XAUTHORITY="$home/no-keys" "${words[@]}"
+    expected="Nie można uruchomić platformy Qt${platforms:+ $platforms}; przyczyna według Qt:"
+    grep -qxF "$expected" "$home/err" && [ "$(grep -c "Authorization required" "$home/err")" -eq 1 ] || {
+        echo "$what: the error stream holds:"
+        cat "$home/err"
+        exit 1
+    }
 done
 echo "no display: one Polish line; a failing platform: named with Qt's reason; status 1 in every case"
