@@ -1,6 +1,5 @@
 #include "db/FieldDef.h"
 
-#include <cctype>
 #include <vector>
 
 namespace duvo {
@@ -16,9 +15,13 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// Type names are ASCII; the C library's toupper follows the desktop's locale,
+// where "i" need not become "I" (Turkish).
 std::string upper(std::string s) {
     for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
     }
     return s;
 }

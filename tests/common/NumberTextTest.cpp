@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <limits>
 #include <string>
+
+#include "support/DesktopLocale.h"
 
 namespace duvo {
 namespace {
@@ -81,15 +82,14 @@ TEST(NumberText, ShownNumbersReadBackToTheSameText) {
 class UnderDesktopLocale : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        if (std::setlocale(LC_ALL, GetParam()) == nullptr) {
+        if (!locale_.set()) {
             GTEST_SKIP() << "the locale " << GetParam()
                          << " is not generated (scripts/install-deps makes it)";
         }
     }
-    void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 
 private:
-    std::string saved_ = std::setlocale(LC_ALL, nullptr);
+    test::DesktopLocale locale_{GetParam()};
 };
 
 TEST_P(UnderDesktopLocale, NumbersReadAndShowAsUnderC) {
