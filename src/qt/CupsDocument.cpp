@@ -7,6 +7,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 #include "ui/Platform.h"
@@ -103,6 +104,10 @@ CupsDocument::~CupsDocument() {
 }
 
 void CupsDocument::submit() {
+    if (!whole()) {
+        renewEngine();
+        throw PrinterError("The pages could not be written whole to " + pages_.fileName().toStdString());
+    }
     // An instance ("queue/copy") names the settings; the job goes to its queue.
     const QByteArray queue = printer_.printerName().section(QChar('/'), 0, 0).toUtf8();
     const QByteArray title = printer_.docName().toUtf8();
@@ -127,6 +132,20 @@ void CupsDocument::submit() {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
         throw error;
     }
+}
+
+bool CupsDocument::whole() {
+    // "%%EOF" and its line end close a whole PDF file.
+    constexpr qint64 kTail = 16;
+    return pages_.seek(std::max<qint64>(0, pages_.size() - kTail)) && pages_.read(kTail).contains("%%EOF");
+}
+
+void CupsDocument::renewEngine() {
+    // Qt passes the printer's settings on to the engine it makes for another
+    // output format, and back.
+    const QString queue = printer_.printerName();
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setPrinterName(queue);
 }
 
 bool CupsDocument::sendPages() {

@@ -24,13 +24,19 @@ public:
     CupsDocument(const CupsDocument&) = delete;
     CupsDocument& operator=(const CupsDocument&) = delete;
 
-    // Submits the ended document under the printer's document name. A server
-    // that does not take it whole raises PrinterError, and no job of it is
-    // left in the queue.
+    // Submits the ended document under the printer's document name. Pages
+    // that could not be written whole (a full disk, which Qt's engine does
+    // not report), or a server that does not take them whole, raise
+    // PrinterError, and no job of them is left in the queue.
     void submit();
 
 private:
     explicit CupsDocument(QPrinter& printer);
+    // Whether the engine wrote the whole file.
+    bool whole();
+    // Qt's engine writes nothing more after a failed write, for every later
+    // document of its printer; a new engine for the same queue starts clean.
+    void renewEngine();
     // Sends the file as the job's one document; false when the server stops
     // taking it.
     bool sendPages();

@@ -27,6 +27,7 @@
 #include "order/SheetCells.h"
 #include "shell/WindowRegistry.h"
 #include "support/ControlGeometry.h"
+#include "support/FileFaults.h"
 
 namespace duvo {
 namespace {
@@ -117,6 +118,36 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0)
             << "pdftoppm (poppler-utils) turns the page into a picture";
         return QImage(QString::fromStdString(png.string() + ".png"));
+    }
+
+    // Prints through the print dialog to the queue of the test's print server,
+    // with what `choose` sets in the dialog besides. Gives the message the
+    // print ends with when it is refused.
+    QString printToQueue(bool refused, const std::function<void(QPrintDialog&)>& choose = {}) {
+        QString said;
+        whenModal([&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            int q = printers->findText(test::PrintServer::queue);
+            ASSERT_GE(q, 0) << "the dialog lists the server's queue";
+            printers->setCurrentIndex(q);
+            if (choose) {
+                choose(*dialog);
+            }
+            if (refused) {
+                whenModal([&] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    said = box->text();
+                    box->buttons().front()->click();
+                });
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Form37->Button1->clickByUser();
+        return said;
     }
 };
 
@@ -239,32 +270,14 @@ TEST_F(OrderSheetOnScreen, APrintTheServerRefusesIsReportedAndOneItTakesCarriesT
         if (c.server == Server::Holds) {
             ASSERT_TRUE(server.administer("cupsdisable"));
         }
-        QString said;
-        whenModal([&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-            auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
-            ASSERT_NE(printers, nullptr);
+        QString said = printToQueue(c.refused, [&](QPrintDialog& dialog) {
+            auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
             ASSERT_NE(copies, nullptr);
-            int q = printers->findText(test::PrintServer::queue);
-            ASSERT_GE(q, 0) << "the dialog lists the server's queue";
-            printers->setCurrentIndex(q);
             copies->setValue(2);
             if (c.server == Server::StopsDuringTheDialog) {
                 server.stop();
             }
-            if (c.refused) {
-                whenModal([&] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    ASSERT_NE(box, nullptr);
-                    said = box->text();
-                    box->buttons().front()->click();
-                });
-            }
-            QMetaObject::invokeMethod(dialog, "accept");
         });
-        Form37->Button1->clickByUser();
         if (c.refused) {
             EXPECT_EQ(said, QString::fromUtf8("Błąd drukarki: wydruk formularza został przerwany."));
         }
@@ -290,6 +303,32 @@ TEST_F(OrderSheetOnScreen, APrintTheServerRefusesIsReportedAndOneItTakesCarriesT
             EXPECT_NE(jobs->front().state, IPP_JSTATE_ABORTED);
         }
     }
+}
+
+// Qt's engine writes the pages to a temporary file and says nothing when the
+// file system takes only part of them (a full temporary folder), and then
+// writes no page of that printer again. The half document is the printer's
+// error and goes to no queue; once there is room, the next print is whole.
+TEST_F(OrderSheetOnScreen, APrintWhosePagesCouldNotBeWrittenWholeIsReportedAndTheNextOneGoesThrough) {
+    test::PrintServer server;
+    if (!server.unavailable().empty()) {
+        GTEST_SKIP() << server.unavailable();
+    }
+    {
+        test::FileSizeLimit full(4096);
+        EXPECT_EQ(printToQueue(true),
+                  QString::fromUtf8("Błąd drukarki: wydruk formularza został przerwany."));
+    }
+    auto jobs = server.jobs();
+    ASSERT_TRUE(jobs.has_value()) << "the server answers";
+    EXPECT_TRUE(jobs->empty()) << "no part of the document reaches the queue";
+
+    EXPECT_EQ(printToQueue(false), QString()) << "no message";
+    jobs = server.jobs();
+    ASSERT_TRUE(jobs.has_value());
+    ASSERT_EQ(jobs->size(), 1u) << "the next print reaches the queue";
+    EXPECT_NE(jobs->front().state, IPP_JSTATE_CANCELED);
+    EXPECT_NE(jobs->front().state, IPP_JSTATE_ABORTED);
 }
 
 }  // namespace
