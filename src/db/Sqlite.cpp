@@ -41,7 +41,13 @@ void SqliteStatement::bind(int index, const StoredValue& value) {
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     } else if (const auto* units = std::get_if<SqliteUtf16>(&value)) {
-        rc = sqlite3_bind_text16(stmt_, index, units->bytes.data(), static_cast<int>(units->bytes.size()),
+        // SQLite takes a byte-order mark off the front of a UTF-16 text it is
+        // given; one of our own goes first, so that a text that begins with
+        // U+FEFF (or U+FFFE) keeps it.
+        const char16_t mark = 0xFEFF;
+        std::string marked(reinterpret_cast<const char*>(&mark), sizeof mark);
+        marked += units->bytes;
+        rc = sqlite3_bind_text16(stmt_, index, marked.data(), static_cast<int>(marked.size()),
                                  SQLITE_TRANSIENT);
     } else if (const auto* blob = std::get_if<SqliteBlob>(&value)) {
         rc = sqlite3_bind_blob(stmt_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),

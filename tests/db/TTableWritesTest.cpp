@@ -438,37 +438,46 @@ TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChange
 // Another program cut a name of a UTF-16 file at 20 units, halfway through a
 // surrogate pair ("Olej słonecznikowy " and half of U+1F33B), which no UTF-8
 // text holds: the row still takes an edit and a delete, and that program's
-// later change of the half is still a change.
+// later change of the half is still a change. So does a name that begins with
+// U+FEFF (imported from a text file with its byte-order mark), in either byte
+// order.
 TEST(TableFieldWrites, ATextOfAUtf16FileIsComparedUnitForUnit) {
-    const std::string schema = std::string("PRAGMA encoding = 'UTF-16le';") + kLiquids + R"(
-        INSERT INTO "Ciecze" VALUES (
-            CAST(substr(CAST('Olej słonecznikowy 🌻' AS BLOB), 1, 40) AS TEXT), 20, 920, 60);
-    )";
+    const char* const cut = "CAST(substr(CAST('Olej słonecznikowy 🌻' AS BLOB), 1, 40) AS TEXT)";
+    const char* const marked = "char(65279) || 'Olej'";
     const std::string olej = "4F006C0065006A002000730042016F006E00650063007A006E0069006B006F00770079002000";
     const auto editDensity = [](TTable& t) {
         t.Edit();
         t.FieldByName("Gestosc")->setAsString("915");
         t.Post();
     };
+    const auto deleteRow = [](TTable& t) { t.Delete(); };
     struct Case {
         const char* what;
+        const char* encoding;
+        const char* name;
         const char* otherProgram;
         std::function<void(TTable&)> view;
         std::string refusal;
-        // The cut row as the file then holds it: its name's bytes and its
+        // The row as the file then holds it: its name's bytes and its
         // density; empty when it is gone.
         std::string stored;
     };
     const Case cases[] = {
-        {"a number of the row edited", "", editDensity, "", olej + "3CD8 915"},
-        {"the row deleted", "", [](TTable& t) { t.Delete(); }, "", ""},
-        {"the half replaced by U+FFFD",
+        {"a number of the cut row edited", "UTF-16le", cut, "", editDensity, "", olej + "3CD8 915"},
+        {"the cut row deleted", "UTF-16le", cut, "", deleteRow, "", ""},
+        {"the half replaced by U+FFFD", "UTF-16le", cut,
          R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Olej słonecznikowy ' || char(65533) WHERE rowid = 1;)",
          editDensity, kChangedElsewhere, olej + "FDFF 920"},
+        {"a number of the marked row edited", "UTF-16le", marked, "", editDensity, "",
+         "FFFE4F006C0065006A00 915"},
+        {"a number of the marked row edited, big-endian", "UTF-16be", marked, "", editDensity, "",
+         "FEFF004F006C0065006A 915"},
+        {"the marked row deleted, big-endian", "UTF-16be", marked, "", deleteRow, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SharedTable shared(schema);
+        SharedTable shared(std::string("PRAGMA encoding = '") + c.encoding + "';" + kLiquids +
+                           R"(INSERT INTO "Ciecze" VALUES ()" + c.name + ", 20, 920, 60);");
         ASSERT_EQ(shared.table.RecordCount(), 4);
         shared.other(c.otherProgram);
         EXPECT_EQ(refusalOf([&] { c.view(shared.table); }), c.refusal);
