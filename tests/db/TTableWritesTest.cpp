@@ -12,6 +12,7 @@
 #include "db/Sqlite.h"
 #include "db/TTable.h"
 #include "db/TableFiles.h"
+#include "support/FileFaults.h"
 #include "support/TempFolder.h"
 
 namespace duvo {
@@ -78,14 +79,17 @@ struct SharedTable {
     TTable table;
 };
 
-// Another program puts a copy of the file (restored from a backup) in its
-// place by a rename.
-void putRestoredCopy(const SharedTable& t) {
-    test::makeTableFile(t.folder.path(), "Ciecze.db.new", std::string(kLiquids) + R"(
+// Another program puts a copy of the file (restored from a backup), in the
+// journal mode given, in its place by a rename.
+void putRestoredCopyIn(const std::filesystem::path& folder, const std::string& journalMode) {
+    test::makeTableFile(folder, "Ciecze.db.new", std::string(kLiquids) + R"(
         INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
         INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
-    )");
-    std::filesystem::rename(t.folder.path() / "Ciecze.db.new", t.folder.path() / "Ciecze.db");
+        PRAGMA journal_mode = )" + journalMode + ";");
+    std::filesystem::rename(folder / "Ciecze.db.new", folder / "Ciecze.db");
+}
+void putRestoredCopy(const SharedTable& t) {
+    putRestoredCopyIn(t.folder.path(), "DELETE");
 }
 const Rows kRestored = {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"};
 
@@ -375,6 +379,65 @@ TEST(TableSharedWithAnotherProgram, ACopyPutInPlaceOfAFileInWalModeStaysInTheFil
         shared.table.Close();
         EXPECT_EQ(shared.onDisk(), kRestored);
     }
+}
+
+// Two copies of the program show a file in WAL mode when another program puts
+// a copy, itself in WAL mode, in its place. Both copies' old connections use
+// the log beside the name, and so does the new file's connection of a copy
+// that refreshed: the log is the old file's to write out only once no copy
+// holds the old file, and a refresh fails until then. A row a copy posted is
+// never taken out of the new file's log by the other copy.
+TEST(TableSharedWithAnotherProgram, TwoCopiesShowingAFileInWalModeKeepTheRowsPostedIntoItsReplacement) {
+    const std::string locked = "Cannot read the table again: database is locked";
+    const Rows posted = {"Woda 20 998,2 1,004", "Rtęć 20 13500 0,114"};
+    SharedTable first;
+    TTable second;
+    second.SetDatabaseName(first.folder.path());
+    second.SetTableName("Ciecze.db");
+    second.Open();
+    first.other(R"(PRAGMA journal_mode = WAL;
+                   UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+    first.table.Refresh();
+    second.Refresh();
+    putRestoredCopyIn(first.folder.path(), "WAL");
+    const auto refreshAndPost = [&] {
+        first.table.Refresh();
+        first.table.Last();
+        first.table.Edit();
+        first.table.FieldByName("Gestosc")->setAsString("13500");
+        first.table.Post();
+    };
+    const std::string firstRefusal = refusalOf(refreshAndPost);
+    EXPECT_EQ(refusalOf([&] { second.Refresh(); }), locked);
+    if (firstRefusal.empty()) {
+        EXPECT_EQ(first.onDisk(), posted);
+    }
+    EXPECT_EQ(firstRefusal, locked);
+    second.Close();
+    EXPECT_EQ(refusalOf(refreshAndPost), "");
+    first.table.Close();
+    EXPECT_EQ(first.onDisk(), posted);
+}
+
+// A file in WAL mode that this user may only read, put in place of by
+// another program: the refresh shows the new file.
+TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedAfterItsReplacement) {
+    test::TempFolder folder;
+    const std::filesystem::path folderPath = folder.path();
+    test::makeTableFile(folderPath, "Ciecze.db",
+                        std::string(kLiquids) + kRows + "PRAGMA journal_mode = WAL;");
+    std::filesystem::permissions(folderPath / "Ciecze.db", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    int status = test::runAsOwnerOf(folderPath, [folderPath] {
+        TTable table;
+        table.SetDatabaseName(folderPath);
+        table.SetTableName("Ciecze.db");
+        table.Open();
+        putRestoredCopyIn(folderPath, "WAL");
+        return refusalOf([&] { table.Refresh(); }).empty() && test::rowTexts(table) == kRestored ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 // A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
