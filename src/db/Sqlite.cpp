@@ -41,7 +41,13 @@ void SqliteStatement::bind(int index, const StoredValue& value) {
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         rc = sqlite3_bind_text(stmt_, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     } else if (const auto* units = std::get_if<SqliteUtf16>(&value)) {
-        rc = sqlite3_bind_text16(stmt_, index, units->bytes.data(), static_cast<int>(units->bytes.size()),
+        // SQLite takes a byte-order mark off the front of a UTF-16 text it is
+        // given; one of our own goes first, so that a text that begins with
+        // U+FEFF (or U+FFFE) keeps it.
+        const char16_t mark = 0xFEFF;
+        std::string marked(reinterpret_cast<const char*>(&mark), sizeof mark);
+        marked += units->bytes;
+        rc = sqlite3_bind_text16(stmt_, index, marked.data(), static_cast<int>(marked.size()),
                                  SQLITE_TRANSIENT);
     } else if (const auto* blob = std::get_if<SqliteBlob>(&value)) {
         rc = sqlite3_bind_blob(stmt_, index, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
@@ -190,9 +196,39 @@ int SqliteDb::checkpointLog() {
     return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
+bool SqliteDb::inWalMode() {
+    SqliteStatement mode(db_, "PRAGMA journal_mode");
+    return mode.step() && mode.columnText(0) == "wal";
+}
+
 void SqliteDb::finishLog() {
-    if (checkpointLog() != SQLITE_OK) {
-        fail(db_);
+    if (!inWalMode()) {
+        return;
+    }
+    // The connection that follows, to the new file, uses the log beside the
+    // name too; another copy of this program that still holds this file
+    // would write the log out at its own refresh or close, taking the rows
+    // posted into the new file with it. So only the last connection to this
+    // file goes on; in WAL mode each one holds a shared lock on the file, and
+    // the last can lock it whole. A file opened only for reading cannot be
+    // locked so, and its log is written out as it is.
+    sqlite3_file* file = nullptr;
+    int rc = SQLITE_OK;
+    if (sqlite3_db_readonly(db_, "main") != 1) {
+        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+            !file->pMethods) {
+            fail(db_);
+        }
+        rc = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE);
+    }
+    if (rc == SQLITE_OK) {
+        rc = checkpointLog();
+    }
+    if (file) {
+        file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
+    }
+    if (rc != SQLITE_OK) {
+        throw EDatabaseError(sqlite3_errstr(rc));
     }
 }
 

@@ -65,11 +65,13 @@ public:
     // was renamed over, moved away or deleted.
     bool fileReplaced() const;
     // Writes the log of a file in WAL mode (-wal) into the file this
-    // connection opened and empties it; fails while another program reads
-    // that file. Nothing for a file in rollback mode.
+    // connection opened and empties it; fails while another connection (of
+    // another program, or of another copy of this one) holds that file.
+    // Nothing for a file in rollback mode.
     void finishLog();
 
 private:
+    bool inWalMode();
     int checkpointLog();
 
     sqlite3* db_ = nullptr;

@@ -12,6 +12,7 @@
 #include "db/Sqlite.h"
 #include "db/TTable.h"
 #include "db/TableFiles.h"
+#include "support/FileFaults.h"
 #include "support/TempFolder.h"
 
 namespace duvo {
@@ -78,14 +79,17 @@ struct SharedTable {
     TTable table;
 };
 
-// Another program puts a copy of the file (restored from a backup) in its
-// place by a rename.
-void putRestoredCopy(const SharedTable& t) {
-    test::makeTableFile(t.folder.path(), "Ciecze.db.new", std::string(kLiquids) + R"(
+// Another program puts a copy of the file (restored from a backup), in the
+// journal mode given, in its place by a rename.
+void putRestoredCopyIn(const std::filesystem::path& folder, const std::string& journalMode) {
+    test::makeTableFile(folder, "Ciecze.db.new", std::string(kLiquids) + R"(
         INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
         INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
-    )");
-    std::filesystem::rename(t.folder.path() / "Ciecze.db.new", t.folder.path() / "Ciecze.db");
+        PRAGMA journal_mode = )" + journalMode + ";");
+    std::filesystem::rename(folder / "Ciecze.db.new", folder / "Ciecze.db");
+}
+void putRestoredCopy(const SharedTable& t) {
+    putRestoredCopyIn(t.folder.path(), "DELETE");
 }
 const Rows kRestored = {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"};
 
@@ -377,6 +381,65 @@ TEST(TableSharedWithAnotherProgram, ACopyPutInPlaceOfAFileInWalModeStaysInTheFil
     }
 }
 
+// Two copies of the program show a file in WAL mode when another program puts
+// a copy, itself in WAL mode, in its place. Both copies' old connections use
+// the log beside the name, and so does the new file's connection of a copy
+// that refreshed: the log is the old file's to write out only once no copy
+// holds the old file, and a refresh fails until then. A row a copy posted is
+// never taken out of the new file's log by the other copy.
+TEST(TableSharedWithAnotherProgram, TwoCopiesShowingAFileInWalModeKeepTheRowsPostedIntoItsReplacement) {
+    const std::string locked = "Cannot read the table again: database is locked";
+    const Rows posted = {"Woda 20 998,2 1,004", "Rtęć 20 13500 0,114"};
+    SharedTable first;
+    TTable second;
+    second.SetDatabaseName(first.folder.path());
+    second.SetTableName("Ciecze.db");
+    second.Open();
+    first.other(R"(PRAGMA journal_mode = WAL;
+                   UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
+    first.table.Refresh();
+    second.Refresh();
+    putRestoredCopyIn(first.folder.path(), "WAL");
+    const auto refreshAndPost = [&] {
+        first.table.Refresh();
+        first.table.Last();
+        first.table.Edit();
+        first.table.FieldByName("Gestosc")->setAsString("13500");
+        first.table.Post();
+    };
+    const std::string firstRefusal = refusalOf(refreshAndPost);
+    EXPECT_EQ(refusalOf([&] { second.Refresh(); }), locked);
+    if (firstRefusal.empty()) {
+        EXPECT_EQ(first.onDisk(), posted);
+    }
+    EXPECT_EQ(firstRefusal, locked);
+    second.Close();
+    EXPECT_EQ(refusalOf(refreshAndPost), "");
+    first.table.Close();
+    EXPECT_EQ(first.onDisk(), posted);
+}
+
+// A file in WAL mode that this user may only read, put in place of by
+// another program: the refresh shows the new file.
+TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedAfterItsReplacement) {
+    test::TempFolder folder;
+    const std::filesystem::path folderPath = folder.path();
+    test::makeTableFile(folderPath, "Ciecze.db",
+                        std::string(kLiquids) + kRows + "PRAGMA journal_mode = WAL;");
+    std::filesystem::permissions(folderPath / "Ciecze.db", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+    int status = test::runAsOwnerOf(folderPath, [folderPath] {
+        TTable table;
+        table.SetDatabaseName(folderPath);
+        table.SetTableName("Ciecze.db");
+        table.Open();
+        putRestoredCopyIn(folderPath, "WAL");
+        return refusalOf([&] { table.Refresh(); }).empty() && test::rowTexts(table) == kRestored ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 // A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
 // and a whole number past 2^53, which a double cannot hold.
 TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChanged) {
@@ -438,37 +501,46 @@ TEST(TableFieldWrites, APostWritesOnlyTheFieldsItChangedAndNothingWhenNoneChange
 // Another program cut a name of a UTF-16 file at 20 units, halfway through a
 // surrogate pair ("Olej słonecznikowy " and half of U+1F33B), which no UTF-8
 // text holds: the row still takes an edit and a delete, and that program's
-// later change of the half is still a change.
+// later change of the half is still a change. So does a name that begins with
+// U+FEFF (imported from a text file with its byte-order mark), in either byte
+// order.
 TEST(TableFieldWrites, ATextOfAUtf16FileIsComparedUnitForUnit) {
-    const std::string schema = std::string("PRAGMA encoding = 'UTF-16le';") + kLiquids + R"(
-        INSERT INTO "Ciecze" VALUES (
-            CAST(substr(CAST('Olej słonecznikowy 🌻' AS BLOB), 1, 40) AS TEXT), 20, 920, 60);
-    )";
+    const char* const cut = "CAST(substr(CAST('Olej słonecznikowy 🌻' AS BLOB), 1, 40) AS TEXT)";
+    const char* const marked = "char(65279) || 'Olej'";
     const std::string olej = "4F006C0065006A002000730042016F006E00650063007A006E0069006B006F00770079002000";
     const auto editDensity = [](TTable& t) {
         t.Edit();
         t.FieldByName("Gestosc")->setAsString("915");
         t.Post();
     };
+    const auto deleteRow = [](TTable& t) { t.Delete(); };
     struct Case {
         const char* what;
+        const char* encoding;
+        const char* name;
         const char* otherProgram;
         std::function<void(TTable&)> view;
         std::string refusal;
-        // The cut row as the file then holds it: its name's bytes and its
+        // The row as the file then holds it: its name's bytes and its
         // density; empty when it is gone.
         std::string stored;
     };
     const Case cases[] = {
-        {"a number of the row edited", "", editDensity, "", olej + "3CD8 915"},
-        {"the row deleted", "", [](TTable& t) { t.Delete(); }, "", ""},
-        {"the half replaced by U+FFFD",
+        {"a number of the cut row edited", "UTF-16le", cut, "", editDensity, "", olej + "3CD8 915"},
+        {"the cut row deleted", "UTF-16le", cut, "", deleteRow, "", ""},
+        {"the half replaced by U+FFFD", "UTF-16le", cut,
          R"(UPDATE "Ciecze" SET "Nazwa Cieczy" = 'Olej słonecznikowy ' || char(65533) WHERE rowid = 1;)",
          editDensity, kChangedElsewhere, olej + "FDFF 920"},
+        {"a number of the marked row edited", "UTF-16le", marked, "", editDensity, "",
+         "FFFE4F006C0065006A00 915"},
+        {"a number of the marked row edited, big-endian", "UTF-16be", marked, "", editDensity, "",
+         "FEFF004F006C0065006A 915"},
+        {"the marked row deleted, big-endian", "UTF-16be", marked, "", deleteRow, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SharedTable shared(schema);
+        SharedTable shared(std::string("PRAGMA encoding = '") + c.encoding + "';" + kLiquids +
+                           R"(INSERT INTO "Ciecze" VALUES ()" + c.name + ", 20, 920, 60);");
         ASSERT_EQ(shared.table.RecordCount(), 4);
         shared.other(c.otherProgram);
         EXPECT_EQ(refusalOf([&] { c.view(shared.table); }), c.refusal);
