@@ -352,7 +352,6 @@ void FormBinding::applyVisible() {
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
     w->winId();
     w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
-    justShown_ = true;
     place();
     applyGeometry();
     applyWindowState();
@@ -484,10 +483,12 @@ void FormBinding::activatedByUser() {
     if (!f || syncing()) {
         return;
     }
+    // The program made the form active already when it showed it or brought it
+    // to the front, and it stays so while a box or dialog of its own is up: the
+    // window comes back to where the person sees it, above the stay-on-top ones.
+    bool byPerson = !Application || Application->ActiveForm() != f;
     act([f] { f->activateByUser(); });
-    // The activation that follows a showing is the program's, not a person's:
-    // a window just opened stays above the stay-on-top ones.
-    if (!std::exchange(justShown_, false)) {
+    if (byPerson) {
         front_.raiseStayOnTop(*this);
     }
 }

@@ -106,8 +106,6 @@ private:
     // The window this one is kept above while shown (it is then a dialog to
     // the window manager).
     QPointer<FormBinding> owner_;
-    // Shown and not yet activated since.
-    bool justShown_ = false;
     Qt::WindowFlags flags_;
     MenuBinding* menu_ = nullptr;
     const void* menuModel_ = nullptr;

@@ -142,6 +142,25 @@ expect "$sizing" "covered=0"
 if [ "$("$cover" "$(shown_window '^DUVO 2010-Parametry typu zaworu$')")" = "covered=0 focus=no" ]; then
     fail "the stay-on-top sizing window did not go back above the valve types"
 fi
+
+case="the valve types opened again from the main menu"
+click_in '^DUVO 2010$' 115 6
+click_in '^DUVO 2010$' 180 47
+on_top '^DUVO 2010-Parametry typu zaworu$'
+
+case="the valve types after the box about a wrong number typed in them"
+click_in '^DUVO 2010-Parametry typu zaworu$' 409 75
+xdotool type --delay 30 abc
+xdotool key Down
+# The box bears the main window's title.
+for _ in $(seq 1 20); do
+    [ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] && break
+    sleep 0.25
+done
+[ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] || fail "no box"
+xdotool key Return
+on_top '^DUVO 2010-Parametry typu zaworu$'
+xdotool key Escape
 close '^DUVO 2010-Parametry typu zaworu$'
 
 case="help from the sizing window"
