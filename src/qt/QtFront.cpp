@@ -197,13 +197,14 @@ QWidget* QtFront::activeWindow() const {
 
 void QtFront::raiseStayOnTop(const FormBinding& activated) {
     TForm* form = activated.form();
-    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || (Application && Application->modalForm())) {
+    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || !Application || Application->modalForm()) {
         return;
     }
-    for (const QPointer<FormBinding>& f : forms_) {
-        if (f && f->form() && f->form()->FormStyle() == TFormStyle::fsStayOnTop && f->widget() &&
-            f->widget()->isVisible()) {
-            f->widget()->raise();
+    // In the order the person left them: the one used last ends on top.
+    for (TForm* f : Application->activationOrder()) {
+        auto* b = f->FormStyle() == TFormStyle::fsStayOnTop ? dynamic_cast<FormBinding*>(f->view()) : nullptr;
+        if (b && b->widget() && b->widget()->isVisible()) {
+            b->widget()->raise();
         }
     }
 }

@@ -58,8 +58,8 @@ public:
     // The top window a message box belongs to: the active form's.
     QWidget* activeWindow() const;
     // Stay-on-top windows are the program's own layer: when a person
-    // activates another of its windows, they go back above it, unless a modal
-    // window is up.
+    // activates another of its windows, they go back above it in the order
+    // they were last activated, unless a modal window is up.
     void raiseStayOnTop(const FormBinding& activated);
 
     // While set, the forms take no input (a paint before a long wait).

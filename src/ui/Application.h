@@ -63,6 +63,9 @@ public:
     // The form a person works in: the last one shown or activated that is visible.
     TForm* ActiveForm() const;
     const std::vector<TForm*>& forms() const { return forms_; }
+    // The forms in the order they were last shown, brought to the front or
+    // activated, the latest last (hidden ones too).
+    const std::vector<TForm*>& activationOrder() const { return activation_; }
     // The innermost modal form, or nullptr.
     TForm* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
     // A modal showing takes input from the windows shown when it began; a

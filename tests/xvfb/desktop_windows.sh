@@ -108,6 +108,16 @@ on_top "$sizing"
 click_main
 expect "$sizing" "covered=0"
 
+case="the stay-on-top windows stay in the order a person left them"
+click_main
+xdotool key F2
+on_top '^DUVO 2010-Kalendarz$'
+click_in "$sizing" 20 500
+on_top "$sizing"
+click_main
+expect "$sizing" "covered=0"
+close '^DUVO 2010-Kalendarz$'
+
 case="the valve type from the sizing window"
 click_in "$sizing" 84 214
 on_top '^DUVO 2010-Parametry typu zaworu$'
