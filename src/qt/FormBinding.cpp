@@ -350,10 +350,12 @@ void FormBinding::applyVisible() {
     owner_ = ownerBinding();
     applyFrame();
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
-    w->winId();
-    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
     place();
     applyGeometry();
+    // Only now: placed before its native window exists, a window's frame goes
+    // where the model says, as a window manager's frame size is not yet known.
+    w->winId();
+    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
     applyWindowState();
     w->raise();
     w->activateWindow();

@@ -82,6 +82,11 @@ expect() {
     fail "'$1' is not as expected ($2) but $state"
 }
 
+# place_of NAME: where the window NAME's inside is on the screen ("x,y").
+place_of() {
+    xwininfo -id "$(shown_window "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'
+}
+
 on_top() {
     expect "$1" "covered=0 focus=yes"
 }
@@ -112,10 +117,19 @@ case="the stay-on-top windows stay in the order a person left them"
 click_main
 xdotool key F2
 on_top '^DUVO 2010-Kalendarz$'
+first_place=$(place_of '^DUVO 2010-Kalendarz$')
 click_in "$sizing" 20 500
 on_top "$sizing"
 click_main
 expect "$sizing" "covered=0"
+close '^DUVO 2010-Kalendarz$'
+
+case="a window opened again comes where it came the first time"
+click_main
+xdotool key F2
+on_top '^DUVO 2010-Kalendarz$'
+[ "$(place_of '^DUVO 2010-Kalendarz$')" = "$first_place" ] ||
+    fail "first at $first_place, now at $(place_of '^DUVO 2010-Kalendarz$')"
 close '^DUVO 2010-Kalendarz$'
 
 case="the valve type from the sizing window"
