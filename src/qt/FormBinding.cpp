@@ -219,7 +219,9 @@ void FormBinding::applySize() {
     QSize client(std::max(0, f->ClientWidth()), std::max(0, f->ClientHeight()));
     TFormBorderStyle border = f->BorderStyle();
     bool fixedBorder = border != TFormBorderStyle::bsSizeable && border != TFormBorderStyle::bsSizeToolWin;
-    bool maximized = f->WindowState() == TWindowState::wsMaximized;
+    // Minimised from maximised, the window stays maximised underneath: a fixed
+    // size would have the window manager restore it to its normal size.
+    bool maximized = f->WindowState() == TWindowState::wsMaximized || widget_->isMaximized();
     const TSizeConstraints& c = f->Constraints();
     QSize min(std::max(0, c.MinWidth - f->frameWidth()), std::max(0, c.MinHeight - f->frameHeight()) + menu);
     QSize max(c.MaxWidth > 0 ? c.MaxWidth - f->frameWidth() : QWIDGETSIZE_MAX,

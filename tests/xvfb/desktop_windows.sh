@@ -132,6 +132,20 @@ on_top '^DUVO 2010-Kalendarz$'
     fail "first at $first_place, now at $(place_of '^DUVO 2010-Kalendarz$')"
 close '^DUVO 2010-Kalendarz$'
 
+case="the sizing window minimised and brought back"
+# The window manager minimises the main window with the window it owns.
+sizing_id=$(shown_window "$sizing")
+xdotool windowminimize "$sizing_id"
+for _ in $(seq 1 20); do
+    xdotool search --onlyvisible --name "$sizing" >/dev/null 2>&1 || break
+    sleep 0.25
+done
+xdotool windowactivate "$sizing_id"
+on_top "$sizing"
+main_id=$(shown_window '^DUVO 2010$')
+xprop -id "$main_id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+    fail "the main window came back no longer maximised: $(xwininfo -id "$main_id" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
+
 case="the valve type from the sizing window"
 click_in "$sizing" 84 214
 on_top '^DUVO 2010-Parametry typu zaworu$'
