@@ -345,6 +345,10 @@ void FormBinding::applyVisible() {
             w->windowHandle()->setTransientParent(nullptr);
         }
         owner_ = nullptr;
+        if (f->modal()) {
+            // A window opened beside it may stay open.
+            front_.ownerHidden(*this);
+        }
         return;
     }
     build();
@@ -375,6 +379,19 @@ FormBinding* FormBinding::ownerBinding() const {
     }
     binding->window()->winId();
     return binding;
+}
+
+void FormBinding::ownerHidden(const FormBinding& owner) {
+    if (owner_ != &owner || !widget_->isVisible()) {
+        return;
+    }
+    SyncScope scope(*this);
+    owner_ = ownerBinding();
+    applyFrame();
+    widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    // A window manager reads a window's owner when the window is mapped.
+    widget_->hide();
+    widget_->show();
 }
 
 bool FormBinding::inModelState() const {

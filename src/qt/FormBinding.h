@@ -76,6 +76,9 @@ public:
     void stateChangedByUser();
     void applyZOrder() override;
     void applyFocus() override;
+    // The modal window this one is kept above closed while this one stays:
+    // it is kept above the window it belongs to now.
+    void ownerHidden(const FormBinding& owner);
 
 protected:
     void syncContent(Change what) override;

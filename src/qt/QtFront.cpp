@@ -209,6 +209,14 @@ void QtFront::raiseStayOnTop(const FormBinding& activated) {
     }
 }
 
+void QtFront::ownerHidden(const FormBinding& owner) {
+    for (const QPointer<FormBinding>& f : forms_) {
+        if (f) {
+            f->ownerHidden(owner);
+        }
+    }
+}
+
 bool QtFront::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) {
         return false;

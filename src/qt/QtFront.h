@@ -61,6 +61,9 @@ public:
     // activates another of its windows, they go back above it in the order
     // they were last activated, unless a modal window is up.
     void raiseStayOnTop(const FormBinding& activated);
+    // The shown windows kept above a modal window that closed are kept above
+    // the windows they belong to now.
+    void ownerHidden(const FormBinding& owner);
 
     // While set, the forms take no input (a paint before a long wait).
     void setInputHeld(bool held) { inputHeld_ = held; }

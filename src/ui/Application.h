@@ -78,9 +78,10 @@ public:
     // it stands for the program only until it shows the main window and hides.
     TForm* programWindow() const;
     // The form whose window a shown form's window is kept above: a modal
-    // form's opener (the form active before it), for a window shown beside a
-    // modal one that modal form, else the program's window; nullptr for the
-    // program's window itself and a modal form opened from nowhere.
+    // form's opener (the form active before it), for a window shown beside
+    // modal ones the innermost modal form shown, else the program's window;
+    // nullptr for the program's window itself and a modal form opened from
+    // nowhere.
     TForm* ownerOf(const TForm& form) const;
 
     // Event boundary. An outermost action runs body, catches its failure into

@@ -87,6 +87,18 @@ place_of() {
     xwininfo -id "$(shown_window "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'
 }
 
+# above NAME OTHER: the window NAME is stacked above the window OTHER.
+above() {
+    local id other w
+    id=$(shown_window "$1") || fail "no window '$1'"
+    other=$(shown_window "$2") || fail "no window '$2'"
+    for w in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+        [ "$((w))" = "$other" ] && return 0
+        [ "$((w))" = "$id" ] && return 1
+    done
+    return 1
+}
+
 on_top() {
     expect "$1" "covered=0 focus=yes"
 }
@@ -170,6 +182,18 @@ on_top '^About$'
 click_in "$sizing" 20 500
 on_top '^About$'
 close '^About$'
+
+case="the new actuator window left open when the catalogue it came from closes"
+click_main
+xdotool key ctrl+s
+on_top '^DUVO 2010-Siłownik$'
+click_in '^DUVO 2010-Siłownik$' 84 297
+on_top '^DUVO 2010-Dodanie nowego typu siłownika$'
+close '^DUVO 2010-Siłownik$'
+click_main
+# The stay-on-top sizing window may cover it; the main window may not.
+above '^DUVO 2010-Dodanie nowego typu siłownika$' '^DUVO 2010$' || fail "under the main window"
+close '^DUVO 2010-Dodanie nowego typu siłownika$'
 
 case="the valve types from the main menu, not modal"
 click_in '^DUVO 2010$' 115 6
