@@ -344,7 +344,6 @@ void FormBinding::applyVisible() {
         if (w->windowHandle()) {
             w->windowHandle()->setTransientParent(nullptr);
         }
-        owner_ = nullptr;
         if (f->modal()) {
             // A window opened beside it may stay open.
             front_.ownerHidden(*this);

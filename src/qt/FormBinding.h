@@ -107,7 +107,9 @@ private:
 
     bool built_ = false;
     // The window this one is kept above while shown (it is then a dialog to
-    // the window manager).
+    // the window manager). Kept while hidden: the window stays a dialog, as a
+    // change of type would make its native window anew, which xfwm4 then
+    // places by another frame.
     QPointer<FormBinding> owner_;
     Qt::WindowFlags flags_;
     MenuBinding* menu_ = nullptr;
