@@ -219,7 +219,9 @@ void FormBinding::applySize() {
     QSize client(std::max(0, f->ClientWidth()), std::max(0, f->ClientHeight()));
     TFormBorderStyle border = f->BorderStyle();
     bool fixedBorder = border != TFormBorderStyle::bsSizeable && border != TFormBorderStyle::bsSizeToolWin;
-    bool maximized = f->WindowState() == TWindowState::wsMaximized;
+    // Minimised from maximised, the window stays maximised underneath: a fixed
+    // size would have the window manager restore it to its normal size.
+    bool maximized = f->WindowState() == TWindowState::wsMaximized || widget_->isMaximized();
     const TSizeConstraints& c = f->Constraints();
     QSize min(std::max(0, c.MinWidth - f->frameWidth()), std::max(0, c.MinHeight - f->frameHeight()) + menu);
     QSize max(c.MaxWidth > 0 ? c.MaxWidth - f->frameWidth() : QWIDGETSIZE_MAX,
@@ -342,7 +344,10 @@ void FormBinding::applyVisible() {
         if (w->windowHandle()) {
             w->windowHandle()->setTransientParent(nullptr);
         }
-        owner_ = nullptr;
+        if (f->modal()) {
+            // A window opened beside it may stay open.
+            front_.ownerHidden(*this);
+        }
         return;
     }
     build();
@@ -350,11 +355,12 @@ void FormBinding::applyVisible() {
     owner_ = ownerBinding();
     applyFrame();
     w->setWindowModality(f->modal() ? Qt::ApplicationModal : Qt::NonModal);
-    w->winId();
-    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
-    justShown_ = true;
     place();
     applyGeometry();
+    // Only now: placed before its native window exists, a window's frame goes
+    // where the model says, as a window manager's frame size is not yet known.
+    w->winId();
+    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
     applyWindowState();
     w->raise();
     w->activateWindow();
@@ -372,6 +378,19 @@ FormBinding* FormBinding::ownerBinding() const {
     }
     binding->window()->winId();
     return binding;
+}
+
+void FormBinding::ownerHidden(const FormBinding& owner) {
+    if (owner_ != &owner || !widget_->isVisible()) {
+        return;
+    }
+    SyncScope scope(*this);
+    owner_ = ownerBinding();
+    applyFrame();
+    widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    // A window manager reads a window's owner when the window is mapped.
+    widget_->hide();
+    widget_->show();
 }
 
 bool FormBinding::inModelState() const {
@@ -484,10 +503,12 @@ void FormBinding::activatedByUser() {
     if (!f || syncing()) {
         return;
     }
+    // The program made the form active already when it showed it or brought it
+    // to the front, and it stays so while a box or dialog of its own is up: the
+    // window comes back to where the person sees it, above the stay-on-top ones.
+    bool byPerson = !Application || Application->ActiveForm() != f;
     act([f] { f->activateByUser(); });
-    // The activation that follows a showing is the program's, not a person's:
-    // a window just opened stays above the stay-on-top ones.
-    if (!std::exchange(justShown_, false)) {
+    if (byPerson) {
         front_.raiseStayOnTop(*this);
     }
 }

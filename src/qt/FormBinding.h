@@ -76,6 +76,9 @@ public:
     void stateChangedByUser();
     void applyZOrder() override;
     void applyFocus() override;
+    // The modal window this one is kept above closed while this one stays:
+    // it is kept above the window it belongs to now.
+    void ownerHidden(const FormBinding& owner);
 
 protected:
     void syncContent(Change what) override;
@@ -104,10 +107,10 @@ private:
 
     bool built_ = false;
     // The window this one is kept above while shown (it is then a dialog to
-    // the window manager).
+    // the window manager). Kept while hidden: the window stays a dialog, as a
+    // change of type would make its native window anew, which xfwm4 then
+    // places by another frame.
     QPointer<FormBinding> owner_;
-    // Shown and not yet activated since.
-    bool justShown_ = false;
     Qt::WindowFlags flags_;
     MenuBinding* menu_ = nullptr;
     const void* menuModel_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QWindow>
 #include <cstdio>
 
 #include "qt/ButtonBindings.h"
@@ -31,6 +32,17 @@ QtFront::Factory factory() {
         auto* model = dynamic_cast<Model*>(&control);
         return model ? new Binding(front, *model, parent) : nullptr;
     };
+}
+
+// Whether the window manager keeps w above owner: owner is among the windows
+// w is kept above, one above the other.
+bool keptAbove(const QWindow* w, const QWindow* owner) {
+    for (const QWindow* p = w ? w->transientParent() : nullptr; p; p = p->transientParent()) {
+        if (p == owner) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -197,13 +209,25 @@ QWidget* QtFront::activeWindow() const {
 
 void QtFront::raiseStayOnTop(const FormBinding& activated) {
     TForm* form = activated.form();
-    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || (Application && Application->modalForm())) {
+    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || !Application || Application->modalForm()) {
         return;
     }
+    // In the order the person left them: the one used last ends on top. The
+    // windows kept above the activated one stay there anyway, and a raise
+    // takes the focus from it on some window managers (xfwm4).
+    const QWindow* handle = activated.widget() ? activated.widget()->windowHandle() : nullptr;
+    for (TForm* f : Application->activationOrder()) {
+        auto* b = f->FormStyle() == TFormStyle::fsStayOnTop ? dynamic_cast<FormBinding*>(f->view()) : nullptr;
+        if (b && b->widget() && b->widget()->isVisible() && !keptAbove(b->widget()->windowHandle(), handle)) {
+            b->widget()->raise();
+        }
+    }
+}
+
+void QtFront::ownerHidden(const FormBinding& owner) {
     for (const QPointer<FormBinding>& f : forms_) {
-        if (f && f->form() && f->form()->FormStyle() == TFormStyle::fsStayOnTop && f->widget() &&
-            f->widget()->isVisible()) {
-            f->widget()->raise();
+        if (f) {
+            f->ownerHidden(owner);
         }
     }
 }

@@ -58,9 +58,13 @@ public:
     // The top window a message box belongs to: the active form's.
     QWidget* activeWindow() const;
     // Stay-on-top windows are the program's own layer: when a person
-    // activates another of its windows, they go back above it, unless a modal
+    // activates another of its windows, those not kept above it already go
+    // back above it in the order they were last activated, unless a modal
     // window is up.
     void raiseStayOnTop(const FormBinding& activated);
+    // The shown windows kept above a modal window that closed are kept above
+    // the windows they belong to now.
+    void ownerHidden(const FormBinding& owner);
 
     // While set, the forms take no input (a paint before a long wait).
     void setInputHeld(bool held) { inputHeld_ = held; }

@@ -154,9 +154,13 @@ TForm* TApplication::ownerOf(const TForm& form) const {
         }
         return nullptr;
     }
-    TForm* modal = modalForm();
-    if (modal && modal != &form && modal->Visible() && !disabledByModal(&form)) {
-        return modal;
+    // The innermost modal form still shown: one that is closing is passed over.
+    if (!disabledByModal(&form)) {
+        for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it) {
+            if (*it != &form && (*it)->Visible()) {
+                return *it;
+            }
+        }
     }
     TForm* program = programWindow();
     return program == &form ? nullptr : program;

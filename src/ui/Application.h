@@ -63,6 +63,9 @@ public:
     // The form a person works in: the last one shown or activated that is visible.
     TForm* ActiveForm() const;
     const std::vector<TForm*>& forms() const { return forms_; }
+    // The forms in the order they were last shown, brought to the front or
+    // activated, the latest last (hidden ones too).
+    const std::vector<TForm*>& activationOrder() const { return activation_; }
     // The innermost modal form, or nullptr.
     TForm* modalForm() const { return modalStack_.empty() ? nullptr : modalStack_.back(); }
     // A modal showing takes input from the windows shown when it began; a
@@ -75,9 +78,10 @@ public:
     // it stands for the program only until it shows the main window and hides.
     TForm* programWindow() const;
     // The form whose window a shown form's window is kept above: a modal
-    // form's opener (the form active before it), for a window shown beside a
-    // modal one that modal form, else the program's window; nullptr for the
-    // program's window itself and a modal form opened from nowhere.
+    // form's opener (the form active before it), for a window shown beside
+    // modal ones the innermost modal form shown, else the program's window;
+    // nullptr for the program's window itself and a modal form opened from
+    // nowhere.
     TForm* ownerOf(const TForm& form) const;
 
     // Event boundary. An outermost action runs body, catches its failure into

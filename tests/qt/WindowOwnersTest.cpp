@@ -77,5 +77,23 @@ TEST_F(WindowOwners, EachWindowIsKeptAboveTheWindowItBelongsTo) {
     beside->Hide();
 }
 
+TEST_F(WindowOwners, AWindowLeftOpenWhenTheModalWindowBesideItClosesIsKeptAboveTheNextOne) {
+    window->Show();
+    login->Hide();
+    whenModal([&] {
+        whenModal([&] {
+            inner->Show();
+            expectOwner(inner, beside, "beside the inner modal window");
+            beside->OK->clickByUser();
+        });
+        beside->ShowModal();
+        expectOwner(inner, dialog, "beside the outer modal window, so that it still takes input");
+        dialog->OK->clickByUser();
+    });
+    dialog->ShowModal();
+    expectOwner(inner, window, "no modal window left");
+    inner->Hide();
+}
+
 }  // namespace
 }  // namespace duvo::test
