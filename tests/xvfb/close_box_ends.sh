@@ -54,16 +54,7 @@ hand_off() {
         [ "$(xdotool getwindowfocus)" = "$dialog" ] && break
         sleep 0.25
     done
-    xdotool type --delay 10 "$home/woda.dob"
-    # Enter until the dialog goes: the first one may only close the list of
-    # names that the name box offers. The case opens and its run ends in the
-    # event in which the dialog goes, so a click sent after that finds the
-    # button enabled.
-    for _ in $(seq 1 20); do
-        xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 || break
-        xdotool key Return
-        sleep 0.5
-    done
+    type_into_open_dialog "$home/woda.dob"
     xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 && fail "the open dialog stays"
     eval "$(xdotool getwindowgeometry --shell "$sizing")"
     xdotool mousemove $((X + 659)) $((Y + 517)) click 1

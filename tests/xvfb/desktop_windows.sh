@@ -154,13 +154,7 @@ xdotool key ctrl+d
 shown_window "$sizing" >/dev/null || fail "no sizing window"
 xdotool key ctrl+o
 on_top '^Otwieranie$'
-xdotool type --delay 10 "$home/woda.dob"
-# Enter until the dialog goes: the first one may only close the list of names.
-for _ in $(seq 1 20); do
-    xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 || break
-    xdotool key Return
-    sleep 0.5
-done
+type_into_open_dialog "$home/woda.dob"
 click_in "$sizing" 659 517
 on_top "$proposal"
 click_main

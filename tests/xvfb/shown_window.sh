@@ -1,4 +1,5 @@
 # Sourced by the tests on an X display.
+
 # shown_window NAME: prints the id of the first shown window whose name
 # matches NAME, waiting up to fifteen seconds for it; fails without one.
 shown_window() {
@@ -12,4 +13,18 @@ shown_window() {
         sleep 0.25
     done
     return 1
+}
+
+# type_into_open_dialog FILE: types FILE into the open dialog ("Otwieranie")
+# and presses Enter until the dialog goes; the first Enter may only close the
+# list of names that the name box offers. The case opens and its run ends in
+# the event in which the dialog goes, so a click sent after that finds the
+# buttons enabled.
+type_into_open_dialog() {
+    xdotool type --delay 10 "$1"
+    for _ in $(seq 1 20); do
+        xdotool search --onlyvisible --name '^Otwieranie$' >/dev/null 2>&1 || return 0
+        xdotool key Return
+        sleep 0.5
+    done
 }
