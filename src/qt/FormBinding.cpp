@@ -359,8 +359,7 @@ void FormBinding::applyVisible() {
     applyGeometry();
     // Only now: placed before its native window exists, a window's frame goes
     // where the model says, as a window manager's frame size is not yet known.
-    w->winId();
-    w->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    keepAboveOwner();
     applyWindowState();
     w->raise();
     w->activateWindow();
@@ -380,6 +379,11 @@ FormBinding* FormBinding::ownerBinding() const {
     return binding;
 }
 
+void FormBinding::keepAboveOwner() {
+    widget_->winId();
+    widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+}
+
 void FormBinding::ownerHidden(const FormBinding& owner) {
     if (owner_ != &owner || !widget_->isVisible()) {
         return;
@@ -387,7 +391,7 @@ void FormBinding::ownerHidden(const FormBinding& owner) {
     SyncScope scope(*this);
     owner_ = ownerBinding();
     applyFrame();
-    widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    keepAboveOwner();
     // A window manager reads a window's owner when the window is mapped.
     widget_->hide();
     widget_->show();

@@ -97,6 +97,8 @@ private:
     void applyWindowState();
     // The window of the form this one is kept above, or nullptr.
     FormBinding* ownerBinding() const;
+    // The desktop is told which window owner_ is (its transient parent).
+    void keepAboveOwner();
     bool inModelState() const;
     // The model's bounds from before the window was maximised come back
     // when it is restored.

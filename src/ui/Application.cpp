@@ -145,22 +145,24 @@ TForm* TApplication::programWindow() const {
     return mainForm_ && mainForm_->Visible() ? mainForm_ : nullptr;
 }
 
+namespace {
+
+// The latest form of the list that is shown, other than form.
+TForm* lastShownBut(const std::vector<TForm*>& forms, const TForm& form) {
+    auto it = std::find_if(forms.rbegin(), forms.rend(),
+                           [&](const TForm* f) { return f != &form && f->Visible(); });
+    return it == forms.rend() ? nullptr : *it;
+}
+
+}  // namespace
+
 TForm* TApplication::ownerOf(const TForm& form) const {
     if (form.modal()) {
-        for (auto it = activation_.rbegin(); it != activation_.rend(); ++it) {
-            if (*it != &form && (*it)->Visible()) {
-                return *it;
-            }
-        }
-        return nullptr;
+        return lastShownBut(activation_, form);
     }
     // The innermost modal form still shown: one that is closing is passed over.
-    if (!disabledByModal(&form)) {
-        for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it) {
-            if (*it != &form && (*it)->Visible()) {
-                return *it;
-            }
-        }
+    if (TForm* modal = disabledByModal(&form) ? nullptr : lastShownBut(modalStack_, form)) {
+        return modal;
     }
     TForm* program = programWindow();
     return program == &form ? nullptr : program;
