@@ -33,16 +33,6 @@ fail() {
     exit 1
 }
 
-
-start_and_log_in() {
-    PATH="$home/bin:$PATH" "$program" >"$home/out.log" 2>"$home/err.log" &
-    pid=$!
-    shown_window '^DUVO 2010-Hasło$' >/dev/null || fail "no login window"
-    xdotool type --delay 30 '@mivako'
-    xdotool key Return
-    main=$(shown_window '^DUVO 2010$') || fail "no main window after the login"
-}
-
 # Ctrl+D, then "Otwórz" (Ctrl+O) on a complete case, then "Propozycja zaworu i
 # siłownika" on the water tab, clicked at its place in the sizing window.
 hand_off() {

@@ -22,15 +22,6 @@ fail() {
     exit 1
 }
 
-start_and_log_in() {
-    PATH="$home/bin:$PATH" "$program" >"$home/out.log" 2>"$home/err.log" &
-    pid=$!
-    shown_window '^DUVO 2010-Hasło$' >/dev/null || fail "no login window"
-    xdotool type --delay 30 '@mivako'
-    xdotool key Return
-    shown_window '^DUVO 2010$' >/dev/null || fail "no main window after the login"
-}
-
 end_program() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true

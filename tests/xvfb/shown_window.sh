@@ -28,3 +28,15 @@ type_into_open_dialog() {
         sleep 0.5
     done
 }
+
+# start_and_log_in: starts $program with $home/bin first on PATH, its streams
+# in $home/out.log and $home/err.log, logs in as Admin and waits for the main
+# window; sets pid and main (the main window's id). The script defines fail.
+start_and_log_in() {
+    PATH="$home/bin:$PATH" "$program" >"$home/out.log" 2>"$home/err.log" &
+    pid=$!
+    shown_window '^DUVO 2010-Hasło$' >/dev/null || fail "no login window"
+    xdotool type --delay 30 '@mivako'
+    xdotool key Return
+    main=$(shown_window '^DUVO 2010$') || fail "no main window after the login"
+}
