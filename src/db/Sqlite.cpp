@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "db/DatabaseErrors.h"
 
@@ -14,6 +17,36 @@ constexpr int kBusyTimeoutMs = 1000;
 
 [[noreturn]] void fail(sqlite3* db) {
     throw EDatabaseError(db ? sqlite3_errmsg(db) : "out of memory");
+}
+
+std::string besideName(const std::filesystem::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
+// The log beside the name, when it holds anything.
+std::optional<LogStamp> stampOfLog(const std::filesystem::path& file) {
+    struct stat log {};
+    if (::stat(besideName(file, "-wal").c_str(), &log) != 0 || log.st_size == 0) {
+        return std::nullopt;
+    }
+    return LogStamp{log.st_dev, log.st_ino, log.st_size,
+                    log.st_mtim.tv_sec * 1'000'000'000LL + log.st_mtim.tv_nsec};
+}
+
+// The file as a URI that SQLite reads without the log beside it, taking no
+// lock and writing nothing.
+std::string withoutLog(const std::filesystem::path& file) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += {'%', hex[c >> 4], hex[c & 0xF]};
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -140,9 +173,16 @@ bool SqliteStatement::fileInUtf16() const {
     return *fileInUtf16_;
 }
 
-SqliteDb::SqliteDb(const std::filesystem::path& file, bool create) : file_(file) {
+SqliteDb::SqliteDb(const std::filesystem::path& file, bool create, std::optional<LogStamp> leftLog)
+    : file_(file) {
+    std::string name = file.string();
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (leftLog && stampOfLog(file) == leftLog) {
+        leftLog_ = leftLog;
+        name = withoutLog(file);
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw EDatabaseError(message);
@@ -201,35 +241,43 @@ bool SqliteDb::inWalMode() {
     return mode.step() && mode.columnText(0) == "wal";
 }
 
-void SqliteDb::finishLog() {
+bool SqliteDb::mayWriteLog() {
+    return sqlite3_db_readonly(db_, "main") == 0 && ::access(besideName(file_, "-wal").c_str(), W_OK) == 0 &&
+           ::access(besideName(file_, "-shm").c_str(), W_OK) == 0;
+}
+
+std::optional<LogStamp> SqliteDb::finishLog() {
+    if (leftLog_) {
+        return leftLog_;
+    }
     if (!inWalMode()) {
-        return;
+        return std::nullopt;
+    }
+    // Writing the log out writes the file and the log; one that this
+    // connection may not write is left to whoever may (the program of the
+    // user it belongs to), and the new file is read without it.
+    if (!mayWriteLog()) {
+        return stampOfLog(file_);
     }
     // The connection that follows, to the new file, uses the log beside the
     // name too; another copy of this program that still holds this file
     // would write the log out at its own refresh or close, taking the rows
     // posted into the new file with it. So only the last connection to this
     // file goes on; in WAL mode each one holds a shared lock on the file, and
-    // the last can lock it whole. A file opened only for reading cannot be
-    // locked so, and its log is written out as it is.
+    // the last can lock it whole.
     sqlite3_file* file = nullptr;
-    int rc = SQLITE_OK;
-    if (sqlite3_db_readonly(db_, "main") != 1) {
-        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
-            !file->pMethods) {
-            fail(db_);
-        }
-        rc = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE);
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file->pMethods) {
+        fail(db_);
     }
+    int rc = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE);
     if (rc == SQLITE_OK) {
         rc = checkpointLog();
     }
-    if (file) {
-        file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
-    }
+    file->pMethods->xUnlock(file, SQLITE_LOCK_SHARED);
     if (rc != SQLITE_OK) {
         throw EDatabaseError(sqlite3_errstr(rc));
     }
+    return std::nullopt;
 }
 
 SqliteWriteTransaction::SqliteWriteTransaction(SqliteDb& db) : db_(db) {

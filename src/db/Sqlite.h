@@ -49,10 +49,25 @@ private:
     mutable std::optional<bool> fileInUtf16_;
 };
 
+// The log (-wal) beside a file's name as it was left: which file it is and how
+// far it was written, so that a later look tells whether anyone wrote it since.
+struct LogStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool operator==(const LogStamp&) const = default;
+};
+
 class SqliteDb {
 public:
-    // An existing file, opened for reading and writing; `create` makes it when missing.
-    SqliteDb(const std::filesystem::path& file, bool create);
+    // An existing file, opened for reading and writing; `create` makes it when
+    // missing. `leftLog` is a log that an earlier file left beside the name
+    // (finishLog): while it lies there as it was left, SQLite would take it for
+    // this file's, so the file is read without it, as it is on disk, and only
+    // read.
+    SqliteDb(const std::filesystem::path& file, bool create, std::optional<LogStamp> leftLog = std::nullopt);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
@@ -64,13 +79,22 @@ public:
     // The file at the path is no longer the one this connection opened: it
     // was renamed over, moved away or deleted.
     bool fileReplaced() const;
+    // This connection reads the file without the log beside its name (see
+    // the constructor): it shows the file as it was when opened, so a later
+    // read needs a new connection.
+    bool readsWithoutLog() const { return leftLog_.has_value(); }
     // Writes the log of a file in WAL mode (-wal) into the file this
     // connection opened and empties it; fails while another connection (of
     // another program, or of another copy of this one) holds that file.
-    // Nothing for a file in rollback mode.
-    void finishLog();
+    // A connection that cannot write the file or the log (another user's, or
+    // read-only) leaves a log that holds anything as it is, and gives its
+    // stamp for the connection to the file put in place of this one; so does
+    // a connection that reads without the log. Nothing for a file in rollback
+    // mode.
+    std::optional<LogStamp> finishLog();
 
 private:
+    bool mayWriteLog();
     bool inWalMode();
     int checkpointLog();
 
@@ -78,6 +102,7 @@ private:
     std::filesystem::path file_;
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
+    std::optional<LogStamp> leftLog_;
 };
 
 // BEGIN IMMEDIATE: no other connection writes until commit(); rolled back

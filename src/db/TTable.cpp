@@ -567,14 +567,14 @@ void TTable::Refresh() {
 
 void TTable::readAgain() {
     std::vector<Row> rows = attempt("Cannot read the table again: ", [&] {
-        if (db_->fileReplaced()) {
+        if (db_->fileReplaced() || db_->readsWithoutLog()) {
             // The old file's log lies beside the same name, where the new
             // connection would take it for its own (showing the old rows,
             // and writing them into the new file at its close); it is
-            // emptied first, and the old connection goes before the new one
-            // reads.
-            db_->finishLog();
-            db_ = std::make_unique<SqliteDb>(filePath(), false);
+            // emptied first, or, where this user cannot, the new file is read
+            // without it. The old connection goes before the new one reads.
+            std::optional<LogStamp> leftLog = db_->finishLog();
+            db_ = std::make_unique<SqliteDb>(filePath(), false, leftLog);
         }
         return readRows(*db_);
     });

@@ -1,10 +1,14 @@
 // What a post or a delete writes into a table file that another program (a
 // second connection here) reads and changes while the table is open.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -419,8 +423,98 @@ TEST(TableSharedWithAnotherProgram, TwoCopiesShowingAFileInWalModeKeepTheRowsPos
     EXPECT_EQ(first.onDisk(), posted);
 }
 
+// Another user's program, in a process of its own (as root), holding a change
+// of the table in the log of the file in WAL mode, so that the log (-wal,
+// -shm) is that user's. It takes each step when the reader tells it.
+class AnotherUsersProgram {
+public:
+    enum Step : char {
+        PutCopyInPlace = 'c',
+        // Ends; SQLite leaves the log of a file renamed over as it is.
+        End = 'e',
+        // Ends as this program does: the log is written into the old file
+        // and emptied first.
+        EndWritingLogOut = 'w',
+        AddRow = 'a',
+    };
+
+    explicit AnotherUsersProgram(const std::filesystem::path& folder) {
+        int steps[2];
+        int done[2];
+        if (::pipe(steps) != 0 || ::pipe(done) != 0) {
+            throw std::runtime_error("cannot make the pipes");
+        }
+        process_ = ::fork();
+        if (process_ == 0) {
+            ::close(steps[1]);
+            ::close(done[0]);
+            ::_exit(serve(folder, steps[0], done[1]));
+        }
+        ::close(steps[0]);
+        ::close(done[1]);
+        steps_ = steps[1];
+        done_ = done[0];
+        ready_ = process_ > 0 && heard();
+    }
+    ~AnotherUsersProgram() {
+        ::close(steps_);
+        ::close(done_);
+        if (process_ > 0) {
+            ::waitpid(process_, nullptr, 0);
+        }
+    }
+    AnotherUsersProgram(const AnotherUsersProgram&) = delete;
+    AnotherUsersProgram& operator=(const AnotherUsersProgram&) = delete;
+
+    // True once the change is in the log.
+    bool ready() const { return ready_; }
+
+    // From any process forked after this one: true once the step is taken.
+    bool take(Step step) const { return ::write(steps_, &step, 1) == 1 && heard(); }
+
+private:
+    static int serve(const std::filesystem::path& folder, int steps, int done) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((folder / "Ciecze.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+                SQLITE_OK ||
+            sqlite3_exec(db, R"(UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return 1;
+        }
+        char step = 0;
+        while (::write(done, "+", 1) == 1 && ::read(steps, &step, 1) == 1) {
+            if (step == PutCopyInPlace) {
+                putRestoredCopyIn(folder, "WAL");
+            } else if (step == End || step == EndWritingLogOut) {
+                if (step == EndWritingLogOut) {
+                    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                }
+                sqlite3_close(db);
+                db = nullptr;
+            } else if (step == AddRow) {
+                test::makeTableFile(folder, "Ciecze.db",
+                                    R"(INSERT INTO "Ciecze" VALUES ('Olej', 20, 870, 50);)");
+            }
+        }
+        return 0;
+    }
+
+    bool heard() const {
+        char answer = 0;
+        return ::read(done_, &answer, 1) == 1;
+    }
+
+    pid_t process_ = -1;
+    int steps_ = -1;
+    int done_ = -1;
+    bool ready_ = false;
+};
+
 // A file in WAL mode that this user may only read, put in place of by
-// another program: the refresh shows the new file.
+// another program: the refresh shows the new file. The log beside the name
+// is the old file's: one of this user's is written out; one that another
+// user's program holds a change in cannot be, and stays as it is, while the
+// new file is read without it, until that program has written it out.
 TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedAfterItsReplacement) {
     test::TempFolder folder;
     const std::filesystem::path folderPath = folder.path();
@@ -438,6 +532,64 @@ TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedA
         return refusalOf([&] { table.Refresh(); }).empty() && test::rowTexts(table) == kRestored ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "another user's log needs another user: the tests run as root for it";
+    }
+    using Step = AnotherUsersProgram::Step;
+    // The reader's refresh, among the other program's steps.
+    constexpr char kRefresh = 'R';
+    const Rows changed = {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"};
+    Rows added = kRestored;
+    added.push_back("Olej 20 870 50");
+    struct Case {
+        const char* what;
+        std::vector<char> steps;
+        Rows inView;
+    };
+    const Case cases[] = {
+        {"the other program ended before the refreshes",
+         {Step::PutCopyInPlace, Step::End, kRefresh, kRefresh},
+         kRestored},
+        {"the other program ends after the refresh, its log written out, then adds a row",
+         {Step::PutCopyInPlace, kRefresh, Step::EndWritingLogOut, Step::AddRow, kRefresh},
+         added},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder temp;
+        // Characters that a URI of the file would have to escape.
+        const std::filesystem::path sharedPath = temp.path() / "DUVO 2010 #1?%";
+        std::filesystem::create_directory(sharedPath);
+        std::filesystem::permissions(temp.path(),
+                                     std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+        std::filesystem::permissions(sharedPath, std::filesystem::perms::all);
+        test::makeTableFile(sharedPath, "Ciecze.db",
+                            std::string(kLiquids) + kRows + "PRAGMA journal_mode = WAL;");
+        const AnotherUsersProgram other(sharedPath);
+        ASSERT_TRUE(other.ready());
+        // The step that went wrong, counted from 1; 100 when the change in
+        // the log is not shown at first, 101 when the rows at the end are
+        // not those expected; 0 when all went well.
+        const int failed = test::runAsNobody([&] {
+            TTable table;
+            table.SetDatabaseName(sharedPath);
+            table.SetTableName("Ciecze.db");
+            table.Open();
+            if (test::rowTexts(table) != changed) {
+                return 100;
+            }
+            for (size_t i = 0; i < c.steps.size(); ++i) {
+                const bool taken = c.steps[i] == kRefresh ? refusalOf([&] { table.Refresh(); }).empty()
+                                                          : other.take(static_cast<Step>(c.steps[i]));
+                if (!taken) {
+                    return static_cast<int>(i) + 1;
+                }
+            }
+            return test::rowTexts(table) == c.inView ? 0 : 101;
+        });
+        EXPECT_EQ(failed, 0);
+    }
 }
 
 // A row another program wrote: a name in Windows-1250 bytes ("Gęsty olej")
