@@ -2,9 +2,14 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 namespace duvo {
 
@@ -33,9 +38,8 @@ private:
 };
 
 // Runs what with the error stream held in a pipe, and says whether anything
-// was written there. libxcb writes the reason that a display which answered
-// gave for refusing the connection (no authorization, say); Qt's own attempt
-// has shown it already.
+// was written there. The client libraries write their reasons there; Qt's own
+// attempt has shown them already where they matter.
 template <typename What>
 bool writesToErrorStream(What what) {
     int pipeEnds[2];
@@ -68,6 +72,8 @@ bool xDisplayAnswers() {
     if (!connect || !hasError || !disconnect) {
         return false;
     }
+    // libxcb writes the reason that a display which answered gave for
+    // refusing the connection (no authorization, say).
     bool answers = false;
     const bool refused = writesToErrorStream([&] {
         void* connection = connect(nullptr, nullptr);
@@ -77,6 +83,33 @@ bool xDisplayAnswers() {
     return answers || refused;
 }
 
+// WAYLAND_SOCKET names a descriptor that the program was started with, read
+// as libwayland reads it. It answers when it is a connected local stream
+// socket, as a compositor's end is; nothing is sent on it and it stays open,
+// so that a descriptor the program holds for something else (its error
+// stream, say) is left as it was.
+bool socketAnswers(const char* name) {
+    char* end = nullptr;
+    errno = 0;
+    const long fd = std::strtol(name, &end, 10);
+    if (errno != 0 || end == name || *end != '\0' || fd < 0 || fd > INT_MAX) {
+        return false;
+    }
+    int domain = 0;
+    int type = 0;
+    socklen_t size = sizeof domain;
+    if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_DOMAIN, &domain, &size) != 0 || domain != AF_UNIX) {
+        return false;
+    }
+    size = sizeof type;
+    if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM) {
+        return false;
+    }
+    sockaddr_un peer{};
+    size = sizeof peer;
+    return ::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+}
+
 bool waylandDisplayAnswers() {
     const ClientLibrary wayland("libwayland-client.so.0");
     auto* connect = wayland.function<void*(const char*)>("wl_display_connect");
@@ -84,12 +117,22 @@ bool waylandDisplayAnswers() {
     if (!connect || !disconnect) {
         return false;
     }
-    void* display = connect(nullptr);
-    if (!display) {
-        return false;
+    // libwayland connects to WAYLAND_SOCKET alone where it is set, and would
+    // take the descriptor over (and unset the name) to do so.
+    if (const char* socket = std::getenv("WAYLAND_SOCKET")) {
+        return socketAnswers(socket);
     }
-    disconnect(display);
-    return true;
+    // libwayland writes why it found no display (XDG_RUNTIME_DIR unset, say),
+    // which the one line saying so covers.
+    bool answers = false;
+    writesToErrorStream([&] {
+        void* display = connect(nullptr);
+        answers = display != nullptr;
+        if (display) {
+            disconnect(display);
+        }
+    });
+    return answers;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program where Qt cannot open a display. Where no display answers (an
 # ssh login, a cron job, an X or a Wayland display that does not answer, or
-# both as Qt tries Wayland and then X): one Polish line on the error stream and
-# nothing else, also where the logging rules hide Qt's lines. Where the Qt
+# both as Qt tries Wayland and then X, a WAYLAND_SOCKET that names no
+# compositor's socket): one Polish line on the error stream and nothing else,
+# also where the logging rules hide Qt's lines. Where the Qt
 # platform fails (a plugin that is missing, or one that cannot use the display
 # that answers or refuses the program): a Polish line naming the platform, then
 # Qt's own lines saying why. Status 1 and no data folder in every case.
@@ -41,9 +42,11 @@ refusing=:$(tr -d '\n' <"$home/refusing")
 echo '{"device": "/nonexistent/duvo-card"}' >"$home/kms.json"
 kms="QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=$home/kms.json"
 
-# run WHAT [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the program without
-# any display or platform but those given; it must end with status 1, having
-# written nothing to the output stream and made no data folder.
+# run WHAT [-u VARIABLE ...] [VARIABLE=VALUE ...] [-- ARGUMENT ...]: starts the
+# program, its input empty, without any display or platform but those given;
+# it must end with status 1, having written nothing to the output stream and
+# made no data folder. A command in `launcher` (an array) may start it.
+launcher=()
 run() {
     local what=$1
     shift
@@ -54,9 +57,9 @@ run() {
     done
     [ $# -eq 0 ] || shift
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "${variables[@]}" "$program" "$@" \
-        >"$home/out" 2>"$home/err" || status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" env "${variables[@]}" \
+        "${launcher[@]}" "$program" "$@" </dev/null >"$home/out" 2>"$home/err" || status=$?
     [ "$status" -eq 1 ] || { echo "$what: status $status"; cat "$home/err"; exit 1; }
     ! grep -q 'Sanitizer\|runtime error' "$home/err" || { echo "$what: the program crashed:"; cat "$home/err"; exit 1; }
     [ ! -s "$home/out" ] || { echo "$what: the output stream holds:"; cat "$home/out"; exit 1; }
@@ -71,6 +74,10 @@ no_display_cases=(
     "Wayland, then X, neither answering|XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-duvo-none DISPLAY=:$n"
     "X asked for, no display answering|QT_QPA_PLATFORM=xcb DISPLAY=:$n"
     "no display, Qt's lines hidden|QT_LOGGING_RULES=qt.qpa.*=false"
+    "no XDG_RUNTIME_DIR, an X display that does not answer|-u XDG_RUNTIME_DIR DISPLAY=:$n"
+    "WAYLAND_SOCKET naming the error stream|WAYLAND_SOCKET=2"
+    "WAYLAND_SOCKET naming standard input|WAYLAND_SOCKET=0"
+    "WAYLAND_SOCKET naming no descriptor|WAYLAND_SOCKET=77"
     "X asked for, no display answering, Qt's lines hidden|QT_QPA_PLATFORM=xcb DISPLAY=:$n QT_LOGGING_RULES=*=false"
 )
 for row in "${no_display_cases[@]}"; do
@@ -99,6 +106,16 @@ for row in "${platform_cases[@]}"; do
     [ "$(head -n 1 "$home/err")" = "$expected" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
     grep -qF "$reason" "$home/err" || { echo "$what: Qt's reason is missing:"; cat "$home/err"; exit 1; }
 done
+
+# A Wayland socket handed over by its descriptor (one end of a pair, as a
+# compositor gives it) answers, so Qt's X platform asked for is what failed.
+launcher=(perl -MSocket -e '$^F = 99; socketpair(my $ours, my $theirs, AF_UNIX, SOCK_STREAM, 0) or die "$!";
+    $ENV{WAYLAND_SOCKET} = fileno($ours); exec @ARGV or die "$!"' --)
+what="X asked for, only a Wayland socket handed over answering"
+run "$what" QT_QPA_PLATFORM=xcb
+launcher=()
+[ "$(head -n 1 "$home/err")" = "Nie można uruchomić platformy Qt „xcb”; przyczyna według Qt:" ] &&
+    grep -qF "could not connect to display" "$home/err" || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
 
 # An X display that refuses the program answers: its own reason for refusing
 # comes first, once, as Qt's attempt gave it.
