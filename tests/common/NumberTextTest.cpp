@@ -84,7 +84,7 @@ protected:
     void SetUp() override {
         if (!locale_.set()) {
             GTEST_SKIP() << "the locale " << GetParam()
-                         << " is not generated (scripts/install-deps makes it)";
+                         << " is not generated (scripts/install-deps tests makes it)";
         }
     }
 

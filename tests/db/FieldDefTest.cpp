@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeclaredType, ::testing::ValuesIn(kTypeCases));
 TEST(DeclaredTypeOnADesktop, IsReadAsUnderC) {
     const test::DesktopLocale turkish("tr_TR.UTF-8");
     if (!turkish.set()) {
-        GTEST_SKIP() << "the locale tr_TR.UTF-8 is not generated (scripts/install-deps makes it)";
+        GTEST_SKIP() << "the locale tr_TR.UTF-8 is not generated (scripts/install-deps tests makes it)";
     }
     for (const TypeCase& c : kTypeCases) {
         expectFieldDef(c);

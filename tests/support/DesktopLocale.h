@@ -13,8 +13,8 @@ public:
     DesktopLocale(const DesktopLocale&) = delete;
     DesktopLocale& operator=(const DesktopLocale&) = delete;
 
-    // False where the locale is not generated (scripts/install-deps makes the
-    // ones the tests use): the test should skip.
+    // False where the locale is not generated (scripts/install-deps tests
+    // makes the ones the tests use): the test should skip.
     bool set() const { return set_; }
 
 private:
