@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "qt/DesktopRequests.h"
+#include "qt/KeysKeeper.h"
 #include "qt/MenuBinding.h"
 #include "qt/QtFront.h"
 #include "qt/QtText.h"
@@ -339,6 +341,7 @@ void FormBinding::applyVisible() {
         return;
     }
     if (!f->Visible()) {
+        const bool hadKeys = w->isActiveWindow();
         w->hide();
         w->setWindowModality(Qt::NonModal);
         if (w->windowHandle()) {
@@ -347,6 +350,9 @@ void FormBinding::applyVisible() {
         if (f->modal()) {
             // A window opened beside it may stay open.
             front_.ownerHidden(*this);
+        }
+        if (hadKeys) {
+            front_.keysMoved();
         }
         return;
     }
@@ -363,6 +369,7 @@ void FormBinding::applyVisible() {
     applyWindowState();
     w->raise();
     w->activateWindow();
+    front_.keysMoved();
     applyFocus();
 }
 
@@ -384,6 +391,12 @@ void FormBinding::keepAboveOwner() {
     widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
 }
 
+void FormBinding::standAboveOwner() {
+    if (widget_->isVisible() && widget_->windowHandle()) {
+        tellDesktopParent(*widget_->windowHandle(), owner_ ? owner_->window()->windowHandle() : nullptr);
+    }
+}
+
 void FormBinding::ownerHidden(const FormBinding& owner) {
     if (owner_ != &owner || !widget_->isVisible()) {
         return;
@@ -392,9 +405,7 @@ void FormBinding::ownerHidden(const FormBinding& owner) {
     owner_ = ownerBinding();
     applyFrame();
     keepAboveOwner();
-    // A window manager reads a window's owner when the window is mapped.
-    widget_->hide();
-    widget_->show();
+    standAboveOwner();
 }
 
 bool FormBinding::inModelState() const {
@@ -416,6 +427,7 @@ void FormBinding::applyWindowState() {
         case TWindowState::wsMaximized:
             if (!w->isMaximized()) {
                 rememberNormalBounds();
+                maximizedSize_ = QSize();
             }
             // Without a window manager nothing maximises the window: it takes
             // the screen's free area itself.
@@ -458,6 +470,7 @@ void FormBinding::applyZOrder() {
     if (widget_ && widget_->isVisible()) {
         widget_->raise();
         widget_->activateWindow();
+        front_.keysMoved();
     }
 }
 
@@ -486,6 +499,11 @@ void FormBinding::resizedByUser() {
     if (!f || !built_ || syncing() || !widget_->isVisible()) {
         return;
     }
+    if (widget_->isMaximized() && !maximizedSize_.isValid()) {
+        maximizedSize_ = widget_->size();
+    } else if (restorePending_) {
+        stateChangedByUser();
+    }
     takeWindowSize();
     applyScroll();
 }
@@ -504,17 +522,11 @@ void FormBinding::movedByUser() {
 
 void FormBinding::activatedByUser() {
     TForm* f = form();
-    if (!f || syncing()) {
+    // A window a modal window blocks is not the person's choice: the keys go back.
+    if (!f || syncing() || KeysKeeper::blocked(widget_->windowHandle())) {
         return;
     }
-    // The program made the form active already when it showed it or brought it
-    // to the front, and it stays so while a box or dialog of its own is up: the
-    // window comes back to where the person sees it, above the stay-on-top ones.
-    bool byPerson = !Application || Application->ActiveForm() != f;
     act([f] { f->activateByUser(); });
-    if (byPerson) {
-        front_.raiseStayOnTop(*this);
-    }
 }
 
 void FormBinding::wheelByUser(int steps) {
@@ -540,17 +552,23 @@ void FormBinding::stateChangedByUser() {
     TWindowState state = s.testFlag(Qt::WindowMinimized)   ? TWindowState::wsMinimized
                          : s.testFlag(Qt::WindowMaximized) ? TWindowState::wsMaximized
                                                            : TWindowState::wsNormal;
-    if (state != f->WindowState()) {
-        SyncScope scope(*this);
-        if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsNormal) {
-            rememberNormalBounds();
-        }
-        front_.run([&] { f->SetWindowState(state); });
-        if (state == TWindowState::wsNormal) {
-            restoreNormalBounds();
-        }
-        applySize();
+    // Mutter reports a window it maximises as normal for a moment, at the size
+    // it first gave it maximised: it is restored only when it gets another.
+    restorePending_ = state == TWindowState::wsNormal && f->WindowState() == TWindowState::wsMaximized &&
+                      widget_->size() == maximizedSize_;
+    if (state == f->WindowState() || restorePending_) {
+        return;
     }
+    SyncScope scope(*this);
+    if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsNormal) {
+        rememberNormalBounds();
+    }
+    front_.run([&] { f->SetWindowState(state); });
+    if (state == TWindowState::wsNormal) {
+        maximizedSize_ = QSize();
+        restoreNormalBounds();
+    }
+    applySize();
 }
 
 }  // namespace duvo

@@ -79,6 +79,9 @@ public:
     // The modal window this one is kept above closed while this one stays:
     // it is kept above the window it belongs to now.
     void ownerHidden(const FormBinding& owner);
+    // The desktop is told again that the shown window stands above its
+    // owner (after it stood in a chain under a modal window).
+    void standAboveOwner();
 
 protected:
     void syncContent(Change what) override;
@@ -117,6 +120,10 @@ private:
     MenuBinding* menu_ = nullptr;
     const void* menuModel_ = nullptr;
     QRect normalBounds_;
+    // The size the window manager first gave the window maximised, and
+    // whether a report that it is no longer maximised waits for another size.
+    QSize maximizedSize_;
+    bool restorePending_ = false;
 };
 
 }  // namespace duvo

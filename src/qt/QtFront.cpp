@@ -14,6 +14,7 @@
 #include "qt/ButtonBindings.h"
 #include "qt/CalendarBinding.h"
 #include "qt/ContainerBindings.h"
+#include "qt/DesktopRequests.h"
 #include "qt/FormBinding.h"
 #include "qt/ListBindings.h"
 #include "qt/QtKeys.h"
@@ -47,7 +48,7 @@ bool keptAbove(const QWindow* w, const QWindow* owner) {
 
 }  // namespace
 
-QtFront::QtFront() {
+QtFront::QtFront() : keeper_([this] { return keysWindow(); }) {
     // The more particular kinds first: a check list is a list, a bit button a button.
     factories_ = {
         factory<TCheckListBox, ListBoxBinding>(),
@@ -207,19 +208,48 @@ QWidget* QtFront::activeWindow() const {
     return QApplication::activeWindow();
 }
 
-void QtFront::raiseStayOnTop(const FormBinding& activated) {
-    TForm* form = activated.form();
-    if (!form || form->FormStyle() == TFormStyle::fsStayOnTop || !Application || Application->modalForm()) {
+QWindow* QtFront::keysWindow() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !formBindingAt(modal)) {
+        return modal->windowHandle();
+    }
+    TForm* active = Application ? Application->ActiveForm() : nullptr;
+    if (auto* b = active ? dynamic_cast<FormBinding*>(active->view()) : nullptr) {
+        if (b->widget() && b->widget()->isVisible()) {
+            return b->widget()->windowHandle();
+        }
+    }
+    return modal ? modal->windowHandle() : nullptr;
+}
+
+void QtFront::standUnder(const QWidget& modal) {
+    if (!Application) {
         return;
     }
-    // In the order the person left them: the one used last ends on top. The
-    // windows kept above the activated one stay there anyway, and a raise
-    // takes the focus from it on some window managers (xfwm4).
-    const QWindow* handle = activated.widget() ? activated.widget()->windowHandle() : nullptr;
+    const QWindow* top = modal.windowHandle();
+    std::vector<QWindow*> chain;
+    auto add = [&](TForm* form) {
+        auto* b = form ? dynamic_cast<FormBinding*>(form->view()) : nullptr;
+        QWidget* w = b ? b->widget() : nullptr;
+        QWindow* handle = w && w->isVisible() && w != &modal ? w->windowHandle() : nullptr;
+        if (handle && !keptAbove(handle, top) &&
+            std::find(chain.begin(), chain.end(), handle) == chain.end()) {
+            chain.push_back(handle);
+        }
+    };
+    add(Application->programWindow());
     for (TForm* f : Application->activationOrder()) {
-        auto* b = f->FormStyle() == TFormStyle::fsStayOnTop ? dynamic_cast<FormBinding*>(f->view()) : nullptr;
-        if (b && b->widget() && b->widget()->isVisible() && !keptAbove(b->widget()->windowHandle(), handle)) {
-            b->widget()->raise();
+        add(f);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        tellDesktopParent(*chain[i], chain[i - 1]);
+    }
+}
+
+void QtFront::standAboveOwners() {
+    for (const QPointer<FormBinding>& f : forms_) {
+        if (f) {
+            f->standAboveOwner();
         }
     }
 }
@@ -260,9 +290,27 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             hoverAt(QApplication::widgetAt(QCursor::pos()));
             return false;
+        case QEvent::Show:
+            if (w->isWindow() && w->isModal()) {
+                standUnder(*w);
+            }
+            return false;
+        case QEvent::Hide:
+            if (w->isWindow() && w->isModal()) {
+                if (QWidget* outer = QApplication::activeModalWidget()) {
+                    standUnder(*outer);
+                } else {
+                    standAboveOwners();
+                }
+                keeper_.programMoved();
+            }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease: {
+            if (event->type() == QEvent::MouseButtonPress) {
+                keeper_.personClicked();
+            }
             FormBinding* form = formBindingAt(w);
             if (!form) {
                 return false;

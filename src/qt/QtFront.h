@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "qt/KeysKeeper.h"
 #include "ui/Control.h"
 
 class QKeyEvent;
@@ -57,11 +58,8 @@ public:
     void syncFocus(TForm* form);
     // The top window a message box belongs to: the active form's.
     QWidget* activeWindow() const;
-    // Stay-on-top windows are the program's own layer: when a person
-    // activates another of its windows, those not kept above it already go
-    // back above it in the order they were last activated, unless a modal
-    // window is up.
-    void raiseStayOnTop(const FormBinding& activated);
+    // The program gave the keys to the active form's window (see KeysKeeper).
+    void keysMoved() { keeper_.programMoved(); }
     // The shown windows kept above a modal window that closed are kept above
     // the windows they belong to now.
     void ownerHidden(const FormBinding& owner);
@@ -72,6 +70,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window that should hold the keys: a box or dialog that is up, else
+    // the active form's.
+    QWindow* keysWindow() const;
+    // While a modal window is up, the program's other shown windows stand in
+    // one chain under it, in the order they were last used: a window manager
+    // that raises a window with those it stands above (KWin), or a click on
+    // one of them, cannot put one over the modal window or its opener. They
+    // stand above their owners again when no modal window is up.
+    void standUnder(const QWidget& modal);
+    void standAboveOwners();
     bool keyPress(QWidget* w, QKeyEvent* event);
     void hoverAt(QWidget* w);
     bool wheelForForm(QWidget* w, QEvent* event);
@@ -80,6 +88,7 @@ private:
     QHash<QWidget*, ControlBinding*> widgets_;
     std::vector<QPointer<FormBinding>> forms_;
     QPointer<ControlBinding> hovered_;
+    KeysKeeper keeper_;
     bool forwarding_ = false;
     bool inputHeld_ = false;
 };

@@ -1,0 +1,137 @@
+#include "qt/DesktopRequests.h"
+
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+#include <xdg-shell-client-protocol.h>
+
+#include <qpa/qplatformnativeinterface.h>
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+
+namespace duvo {
+
+namespace {
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return found;
+}
+
+void tellX11(QWindow& window, QWindow* parent) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (parent) {
+        const auto parentId = static_cast<xcb_window_t>(parent->winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                            32, 1, &parentId);
+    } else {
+        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(connection);
+}
+
+xdg_toplevel* toplevelOf(QWindow* window) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return window && native
+               ? static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", window))
+               : nullptr;
+}
+
+void tellWayland(QWindow& window, QWindow* parent) {
+    xdg_toplevel* toplevel = toplevelOf(&window);
+    xdg_toplevel* parentToplevel = toplevelOf(parent);
+    if (toplevel && (parentToplevel || !parent)) {
+        xdg_toplevel_set_parent(toplevel, parentToplevel);
+        // Sent now, so that it reaches the compositor before what the window does next.
+        if (auto* display = static_cast<wl_display*>(
+                QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"))) {
+            wl_display_flush(display);
+        }
+    }
+}
+
+// _NET_ACTIVE_WINDOW with the source of a direct action of the person.
+bool activateX11(QWindow& window) {
+    xcb_connection_t* connection = x11Connection();
+    const xcb_atom_t active = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : XCB_ATOM_NONE;
+    if (active == XCB_ATOM_NONE) {
+        return false;
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window.winId());
+    event.type = active;
+    event.data.data32[0] = 2;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    return true;
+}
+
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+}  // namespace
+
+QWindow* windowWithId(unsigned long id) {
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->handle() && w->winId() == id) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+KeysPlace desktopKeys() {
+    xcb_connection_t* connection = onX11() ? x11Connection() : nullptr;
+    if (!connection) {
+        QWindow* focus = QGuiApplication::focusWindow();
+        return {focus, focus == nullptr};
+    }
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) {
+        return {nullptr, true};
+    }
+    return {windowWithId(focus), false};
+}
+
+void activateForPerson(QWindow& window) {
+    if (!window.handle() || !onX11() || !activateX11(window)) {
+        window.requestActivate();
+    }
+}
+
+void tellDesktopParent(QWindow& window, QWindow* parent) {
+    if (!window.handle() || (parent && !parent->handle())) {
+        return;
+    }
+    if (onX11()) {
+        tellX11(window, parent);
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        tellWayland(window, parent);
+    }
+}
+
+}  // namespace duvo

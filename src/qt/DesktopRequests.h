@@ -1,0 +1,35 @@
+#pragma once
+// What the program asks of the desktop for a shown window beyond what Qt asks.
+
+class QWindow;
+
+namespace duvo {
+
+// Which window the shown window stands above, told at once: on X11 its
+// WM_TRANSIENT_FOR, on Wayland its toplevel's parent; parent nullptr stands
+// it above none. Qt tells it only when a window is mapped; the program
+// changes it for shown windows while a modal window is up
+// (QtFront::standUnder). Nothing on other platforms, or while either window
+// has no native window.
+void tellDesktopParent(QWindow& window, QWindow* parent);
+
+// Where the desktop has put the keys: a window of the program's (Qt may
+// believe another, as the window manager can give them elsewhere after
+// promising them to it), or none, with nowhere set when no window of any
+// program holds them.
+struct KeysPlace {
+    QWindow* window = nullptr;
+    bool nowhere = false;
+};
+KeysPlace desktopKeys();
+
+// The program's top-level window that the desktop knows by id, or nullptr.
+QWindow* windowWithId(unsigned long id);
+
+// Gives the window the keys for the person who clicked another one: on X11
+// asked as a direct action of the person, which a window manager does not
+// weigh against the click it has just handled (KWin refuses the
+// application's own request then); elsewhere as Qt asks.
+void activateForPerson(QWindow& window);
+
+}  // namespace duvo
