@@ -22,7 +22,7 @@ xcb_connection_t* x11Connection() {
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return found;
 }
@@ -66,7 +66,7 @@ void tellWayland(QWindow& window, QWindow* parent) {
 // _NET_ACTIVE_WINDOW with the source of a direct action of the person.
 bool activateX11(QWindow& window) {
     xcb_connection_t* connection = x11Connection();
-    const xcb_atom_t active = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : XCB_ATOM_NONE;
+    const xcb_atom_t active = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t{XCB_ATOM_NONE};
     if (active == XCB_ATOM_NONE) {
         return false;
     }
