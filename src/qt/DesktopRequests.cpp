@@ -7,6 +7,7 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,11 +64,31 @@ void tellWayland(QWindow& window, QWindow* parent) {
     }
 }
 
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Whether a window manager runs that takes the request (_NET_SUPPORTED).
+bool managerTakes(xcb_connection_t* connection, xcb_atom_t request) {
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, rootOf(connection), supported, XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    bool takes = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        takes = std::find(atoms, atoms + count, request) != atoms + count;
+    }
+    std::free(reply);
+    return takes;
+}
+
 // _NET_ACTIVE_WINDOW with the source of a direct action of the person.
 bool activateX11(QWindow& window) {
     xcb_connection_t* connection = x11Connection();
     const xcb_atom_t active = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t{XCB_ATOM_NONE};
-    if (active == XCB_ATOM_NONE) {
+    if (active == XCB_ATOM_NONE || !managerTakes(connection, active)) {
         return false;
     }
     xcb_client_message_event_t event{};
@@ -77,8 +98,7 @@ bool activateX11(QWindow& window) {
     event.type = active;
     event.data.data32[0] = 2;
     event.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root,
+    xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
@@ -110,8 +130,7 @@ KeysPlace desktopKeys() {
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root) {
+    if (focus == XCB_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == rootOf(connection)) {
         return {nullptr, true};
     }
     return {windowWithId(focus), false};

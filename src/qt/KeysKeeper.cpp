@@ -1,6 +1,7 @@
 #include "qt/KeysKeeper.h"
 
 #include "qt/DesktopRequests.h"
+#include "qt/WaylandActivation.h"
 
 #include <xcb/xcb.h>
 
@@ -26,7 +27,8 @@ bool ownWindow(const QWindow* window) {
 
 }  // namespace
 
-KeysKeeper::KeysKeeper(std::function<QWindow*()> rightful) : rightful_(std::move(rightful)) {
+KeysKeeper::KeysKeeper(std::function<QWindow*()> rightful)
+    : rightful_(std::move(rightful)), wayland_(WaylandActivation::open()) {
     for (QTimer* timer : {&settling_, &nudge_, &undo_, &giveBack_}) {
         timer->setSingleShot(true);
     }
@@ -109,7 +111,9 @@ void KeysKeeper::sendTo(QWindow* window, bool forPerson) {
         return;
     }
     ++sent_;
-    if (forPerson) {
+    if (wayland_) {
+        wayland_->activate(*window);
+    } else if (forPerson) {
         activateForPerson(*window);
     } else {
         window->requestActivate();

@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 
 namespace duvo {
+
+class WaylandActivation;
 
 class KeysKeeper : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -57,6 +60,8 @@ private:
     // click that gave it them is over.
     QTimer giveBack_;
     int sent_ = 0;
+    // Where the platform is Wayland and the compositor offers activation.
+    std::unique_ptr<WaylandActivation> wayland_;
 };
 
 }  // namespace duvo

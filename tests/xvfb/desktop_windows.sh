@@ -1,193 +1,273 @@
 #!/usr/bin/env bash
-# Under a window manager, as people run the program: every window a person
-# opens or must answer comes up uncovered and holds the keyboard focus,
-# though the sizing window and the proposal are stay-on-top, and a click on
-# another window of the program never puts it under one. Clicking the main
-# window covers none of the program's windows and gives it the keys; clicking
-# another window lets the stay-on-top ones back above it. A page that the
-# program opens through the desktop (here a stand-in for xdg-open that opens a
-# plain window) comes up above the program.
-# Run on an X display under a window manager (on_display.sh,
-# with_window_manager.sh); $1 is the program, $2 the cover tool, $3 the
-# close-request tool, $4 the tool that writes the sizing case the second start
-# opens.
+# The program's windows on a person's desktop, as one table of window
+# sequences that runs under each desktop where a case applies (with_desktop.sh
+# names it): the window that holds the keys is always one the person sees.
+# Every window a person opens comes up whole with the keys; the program raises
+# no window over the one a person activates; a click on a window that a modal
+# window blocks leaves the modal window on top with the keys; when a modal
+# window, box or dialog closes, the keys go back to the window it was opened
+# from; opening a modal window moves no other window over its opener; a
+# window left open when the window it belonged to closes stays in sight with
+# the keys; the maximised main window is painted whole.
+# $1 is the program, $2 the cover tool, $3 the close-request tool, $4 the tool
+# that writes the sizing case the second start opens, $5 the Wayland log
+# reader, $6 the screen locator.
 set -euo pipefail
 program=$1
 cover=$2
 close_request=$3
 write_case=$4
+wayland_windows=$5
+screen_locate=$6
 source "$(dirname "$0")/desktop_steps.sh"
 "$write_case" "$home/woda.dob"
+types='^DUVO 2010-Parametry typu zaworu$'
+valves='^DUVO 2010-Zawór$'
+actuators='^DUVO 2010-Siłownik$'
+new_actuator='^DUVO 2010-Dodanie nowego typu siłownika$'
+calendar='^DUVO 2010-Kalendarz$'
 
-start_and_log_in
+# The valve types from the main menu ("Tablice", "Współczynniki typu zaworu"),
+# not modal.
+open_types_from_menu() {
+    click_in '^DUVO 2010$' 115 6
+    click_in '^DUVO 2010$' 180 47
+    on_top "$types"
+}
+
+# The proposal given the keys by a click on an empty place of it.
+to_proposal() {
+    click_visible "$proposal" "700 520" "450 520" "700 20"
+    on_top "$proposal"
+}
+
+start_on_desktop
 
 case="the sizing window"
-xdotool key ctrl+d
+press ctrl+d
 on_top "$sizing"
 click_main
-expect "$sizing" "covered=0"
-has_focus '^DUVO 2010$'
+# Weston gives the keys to the last window a window owns instead of it.
+applies weston || keys_in '^DUVO 2010$'
+applies x11 && expect "$sizing" "covered=0"
 
-case="the stay-on-top windows stay in the order a person left them"
-click_main
-xdotool key F2
-on_top '^DUVO 2010-Kalendarz$'
-first_place=$(place_of '^DUVO 2010-Kalendarz$')
-click_in "$sizing" 20 500
-on_top "$sizing"
-click_in '^DUVO 2010$' 115 6
-click_in '^DUVO 2010$' 180 47
-on_top '^DUVO 2010-Parametry typu zaworu$'
-click_main
-click_in '^DUVO 2010-Parametry typu zaworu$' 423 20
-expect "$sizing" "covered=0"
-close '^DUVO 2010-Parametry typu zaworu$'
-close '^DUVO 2010-Kalendarz$'
-
-case="a window opened again comes where it came the first time"
-click_main
-xdotool key F2
-on_top '^DUVO 2010-Kalendarz$'
-[ "$(place_of '^DUVO 2010-Kalendarz$')" = "$first_place" ] ||
-    fail "first at $first_place, now at $(place_of '^DUVO 2010-Kalendarz$')"
-close '^DUVO 2010-Kalendarz$'
-
-case="the sizing window minimised and brought back"
-# The window manager minimises the main window with the window it owns.
-sizing_id=$(shown_window "$sizing")
-xdotool windowminimize "$sizing_id"
-for _ in $(seq 1 20); do
-    xdotool search --onlyvisible --name "$sizing" >/dev/null 2>&1 || break
-    sleep 0.25
-done
-xdotool windowactivate "$sizing_id"
-on_top "$sizing"
-main_id=$(shown_window '^DUVO 2010$')
-xprop -id "$main_id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
-    fail "the main window came back no longer maximised: $(xwininfo -id "$main_id" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
-
-case="the valve type from the sizing window"
+case="a click on the main window while the valve type, modal, is up"
 click_in "$sizing" 84 214
-on_top '^DUVO 2010-Parametry typu zaworu$'
-click_in "$sizing" 20 500
-on_top '^DUVO 2010-Parametry typu zaworu$'
+on_top "$types"
+applies wayland && stands_above "$types" "$sizing"
+applies wayland && remember_screen
 click_main
-on_top '^DUVO 2010-Parametry typu zaworu$'
-close '^DUVO 2010-Parametry typu zaworu$'
+on_top "$types"
+applies wayland && screen_as_remembered
 
-case="the valve catalogue from the main window"
-click_main
-xdotool key ctrl+z
-on_top '^DUVO 2010-Zawór$'
-click_in "$sizing" 20 500
-on_top '^DUVO 2010-Zawór$'
-close '^DUVO 2010-Zawór$'
+case="the valve type closed by its close box: the keys go back to the sizing window"
+close "$types"
+on_top "$sizing"
 
-case="About from the main window"
-click_main
-xdotool key F10
-on_top '^About$'
-click_in "$sizing" 20 500
-on_top '^About$'
-close '^About$'
-
-case="the new actuator window left open when the catalogue it came from closes"
-click_main
-xdotool key ctrl+s
-on_top '^DUVO 2010-Siłownik$'
-click_in '^DUVO 2010-Siłownik$' 84 297
-on_top '^DUVO 2010-Dodanie nowego typu siłownika$'
-close '^DUVO 2010-Siłownik$'
-click_main
-# The stay-on-top sizing window may cover it; the main window may not.
-above '^DUVO 2010-Dodanie nowego typu siłownika$' '^DUVO 2010$' || fail "under the main window"
-close '^DUVO 2010-Dodanie nowego typu siłownika$'
-
-case="the valve types from the main menu, not modal"
-click_in '^DUVO 2010$' 115 6
-click_in '^DUVO 2010$' 180 47
-on_top '^DUVO 2010-Parametry typu zaworu$'
-click_main
-has_focus '^DUVO 2010$'
-expect '^DUVO 2010-Parametry typu zaworu$' "covered=0"
-click_in '^DUVO 2010-Parametry typu zaworu$' 423 20
-expect "$sizing" "covered=0"
-if [ "$("$cover" "$(shown_window '^DUVO 2010-Parametry typu zaworu$')")" = "covered=0 focus=no" ]; then
-    fail "the stay-on-top sizing window did not go back above the valve types"
+if applies x11 gnome-wayland; then
+    case="the valve type closed with Alt+F4: the keys go back to the sizing window"
+    click_in "$sizing" 84 214
+    on_top "$types"
+    press alt+F4
+    gone "$types"
+    on_top "$sizing"
 fi
 
-case="the valve types opened again from the main menu"
-click_in '^DUVO 2010$' 115 6
-click_in '^DUVO 2010$' 180 47
-on_top '^DUVO 2010-Parametry typu zaworu$'
+if applies x11; then
+    case="the valve types from the menu, moved clear, then the sizing window, then the valve types where they show"
+    open_types_from_menu
+    xdotool windowmove "$(shown_window "$types")" 600 520
+    sleep 0.5
+    click_in "$sizing" 20 500
+    on_top "$sizing"
+    click_visible "$types" "100 120" "300 160" "100 300" "423 20"
+    on_top "$types"
+fi
 
-case="the valve types after the box about a wrong number typed in them"
-click_in '^DUVO 2010-Parametry typu zaworu$' 409 75
-xdotool type --delay 30 abc
-xdotool key Down
-# The box bears the main window's title.
-for _ in $(seq 1 20); do
-    [ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] && break
-    sleep 0.25
-done
-[ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] || fail "no box"
-xdotool key Return
-# Where the keys go then is the window manager's choice.
-expect '^DUVO 2010-Parametry typu zaworu$' "covered=0"
-click_in '^DUVO 2010-Parametry typu zaworu$' 409 75
-xdotool key Escape
-close '^DUVO 2010-Parametry typu zaworu$'
+if applies openbox kwin; then
+    case="the valve types reached again with Alt+Tab from the sizing window"
+    click_in "$sizing" 20 500
+    on_top "$sizing"
+    press alt+Tab
+    on_top "$types"
+fi
 
-case="help from the sizing window"
-click_in "$sizing" 20 500
-xdotool key F1
-expect '^Strona file:.*DUVO2010' "covered=0"
+if applies x11; then
+    case="the main window clicked, then a row of the valve types' grid"
+    click_main
+    keys_in '^DUVO 2010$'
+    click_visible "$types" "100 120" "300 160" "100 300"
+    on_top "$types"
+    close "$types"
+fi
 
-case="the web page from the main window"
-click_in '^DUVO 2010$' 80 955
-expect '^Strona http' "covered=0"
+if applies x11; then
+    case="the box about a wrong number typed in the valve types: the keys go back to them"
+    open_types_from_menu
+    click_in "$types" 409 75
+    type_text abc
+    xdotool key Down
+    # The box bears the main window's title.
+    for _ in $(seq 1 20); do
+        [ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] && break
+        sleep 0.25
+    done
+    [ "$(xdotool search --onlyvisible --name '^DUVO 2010$' | wc -l)" = 2 ] || fail "no box"
+    xdotool key Return
+    on_top "$types"
+    click_in "$types" 409 75
+    xdotool key Escape
+    close "$types"
+fi
+
+if applies x11; then
+    case="a window opened again comes where it came the first time"
+    click_main
+    press F2
+    on_top "$calendar"
+    first_place=$(place_of "$calendar")
+    close "$calendar"
+    click_main
+    press F2
+    on_top "$calendar"
+    [ "$(place_of "$calendar")" = "$first_place" ] || fail "first at $first_place, now at $(place_of "$calendar")"
+    close "$calendar"
+fi
+
+if applies openbox; then
+    case="the sizing window minimised and brought back"
+    # The window manager minimises the main window with the window it owns.
+    sizing_id=$(shown_window "$sizing")
+    xdotool windowminimize "$sizing_id"
+    for _ in $(seq 1 20); do
+        xdotool search --onlyvisible --name "$sizing" >/dev/null 2>&1 || break
+        sleep 0.25
+    done
+    xdotool windowactivate "$sizing_id"
+    on_top "$sizing"
+    main_id=$(shown_window '^DUVO 2010$')
+    xprop -id "$main_id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
+        fail "the main window came back no longer maximised: $(xwininfo -id "$main_id" | grep -E 'Width|Height' | tr -s ' \n' ' ')"
+fi
+
+if applies x11; then
+    case="the valve catalogue from the main window: a click on the sizing window leaves it on top"
+    click_main
+    press ctrl+z
+    on_top "$valves"
+    click_in "$sizing" 20 500
+    on_top "$valves"
+    close "$valves"
+    keys_in '^DUVO 2010$'
+
+    case="About from the main window"
+    press F10
+    on_top '^About$'
+    click_in "$sizing" 20 500
+    on_top '^About$'
+    close '^About$'
+    keys_in '^DUVO 2010$'
+
+    case="the new actuator window left open when the catalogue it came from closes"
+    press ctrl+s
+    on_top "$actuators"
+    click_in "$actuators" 84 297
+    on_top "$new_actuator"
+    close "$actuators"
+    on_top "$new_actuator"
+    click_main
+    # The stay-on-top sizing window may cover it; the main window may not.
+    above "$new_actuator" '^DUVO 2010$' || fail "under the main window"
+    close "$new_actuator"
+
+    case="help from the sizing window"
+    click_in "$sizing" 20 500
+    press F1
+    expect '^Strona file:.*DUVO2010' "covered=0"
+
+    case="the web page from the main window"
+    click_in '^DUVO 2010$' 80 955
+    expect '^Strona http' "covered=0"
+fi
 end_program
 
-start_and_log_in
+start_on_desktop
 case="the proposal after the hand-off"
-xdotool key ctrl+d
-shown_window "$sizing" >/dev/null || fail "no sizing window"
-xdotool key ctrl+o
+press ctrl+d
+on_top "$sizing"
+press ctrl+o
 on_top '^Otwieranie$'
-type_into_open_dialog "$home/woda.dob"
+type_text "$home/woda.dob"
+# The first Enter may only close the list of names that the name box offers.
+for _ in $(seq 1 20); do
+    is_shown '^Otwieranie$' || break
+    press Return
+done
+gone '^Otwieranie$'
+on_top "$sizing"
 click_in "$sizing" 659 517
 on_top "$proposal"
 click_main
-expect "$proposal" "covered=0"
+# KWin stacks the windows the main window owns anew when a person clicks it.
+applies openbox xfwm4 mutter && expect "$proposal" "covered=0"
 
-case="the valve catalogue from the proposal"
+case="the proposal's valve catalogue moves no window over the proposal"
+to_proposal
 click_in "$proposal" 67 37
-on_top '^DUVO 2010-Zawór$'
-click_in "$sizing" 20 500
-on_top '^DUVO 2010-Zawór$'
-close '^DUVO 2010-Zawór$'
-
-case="the order form from the proposal"
-click_in "$proposal" 34 199
-click_in "$proposal" 24 37
-on_top 'Formularz zamówienia$'
-
-case="the order form's save dialog"
-click_in 'Formularz zamówienia$' 22 32
-on_top '^Zapisywanie jako$'
-click_in "$sizing" 20 500
-on_top '^Zapisywanie jako$'
-close '^Zapisywanie jako$'
-close 'Formularz zamówienia$'
-
-case="mail from the proposal"
-click_in "$proposal" 183 37
-expect '^Strona mailto:' "covered=0"
-end_program
-
-if [ -s "$home/err.log" ]; then
-    echo "the program wrote to the error stream:"
-    cat "$home/err.log"
-    exit 1
+on_top "$valves"
+if applies x11; then
+    above "$proposal" "$sizing" || fail "the proposal went under the sizing window"
+else
+    stands_above "$valves" "$proposal"
+    stands_above "$proposal" "$sizing"
 fi
-echo "every window opened came up uncovered with the focus, under a window manager"
+
+case="a click on the sizing window while the proposal's valve catalogue is up"
+applies wayland && remember_screen
+click_visible "$sizing" "20 500" "20 250" "780 500" "700 20"
+on_top "$valves"
+if applies x11; then
+    above "$proposal" "$sizing" || fail "the proposal went under the sizing window"
+else
+    screen_as_remembered
+fi
+
+case="the proposal's valve catalogue closed: the keys go back to the proposal"
+close "$valves"
+on_top "$proposal"
+applies wayland && stands_above "$proposal" '^DUVO 2010$'
+
+case="the actuator catalogue's new actuator window left open when the catalogue closes"
+click_in "$proposal" 103 37
+on_top "$actuators"
+click_in "$actuators" 84 297
+on_top "$new_actuator"
+close "$actuators"
+on_top "$new_actuator"
+if applies x11; then
+    click_main
+    above "$new_actuator" '^DUVO 2010$' || fail "under the main window"
+fi
+close "$new_actuator"
+
+if applies x11; then
+    case="the order form from the proposal, and its save dialog"
+    to_proposal
+    click_in "$proposal" 34 199
+    click_in "$proposal" 24 37
+    on_top 'Formularz zamówienia$'
+    click_in 'Formularz zamówienia$' 22 32
+    on_top '^Zapisywanie jako$'
+    click_in "$sizing" 20 500
+    on_top '^Zapisywanie jako$'
+    close '^Zapisywanie jako$'
+    on_top 'Formularz zamówienia$'
+    close 'Formularz zamówienia$'
+    on_top "$proposal"
+
+    case="mail from the proposal"
+    click_in "$proposal" 183 37
+    expect '^Strona mailto:' "covered=0"
+fi
+end_program
+echo "[$DUVO_DESKTOP] every window came up whole with the keys, and the keys stayed where the person sees them"

@@ -2,7 +2,8 @@
 // the windows stacked above it cover (from the manager's stacking order and
 // every window's place with its frame), and whether it holds the keyboard
 // focus. Prints "covered=<percent, rounded up> focus=<yes|no>". $1 is the
-// window's id.
+// window's id; with $2 and $3, a point inside the window, it prints instead
+// whether that point is covered ("covered=yes" or "covered=no").
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -60,8 +61,8 @@ bool placeOf(Display* display, Window window, bool withFrame, Box& box) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <window id>\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <window id> [x y]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -91,6 +92,15 @@ int main(int argc, char** argv) {
                 covered[static_cast<std::size_t>(y - seen.top) * width + (x - seen.left)] = 1;
             }
         }
+    }
+    if (argc == 4) {
+        const int x = std::atoi(argv[2]);
+        const int y = std::atoi(argv[3]);
+        const bool inside = x >= 0 && y >= 0 && x < width && y < height;
+        std::printf("covered=%s\n",
+                    !inside || covered[static_cast<std::size_t>(y) * width + x] ? "yes" : "no");
+        XCloseDisplay(display);
+        return 0;
     }
     const auto hidden = std::count(covered.begin(), covered.end(), 1);
     Window focus = None;
