@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -83,12 +84,12 @@ bool xDisplayAnswers() {
     return answers || refused;
 }
 
-// WAYLAND_SOCKET names a descriptor that the program was started with, read
-// as libwayland reads it. It answers when it is a connected local stream
-// socket, as a compositor's end is; nothing is sent on it and it stays open,
-// so that a descriptor the program holds for something else (its error
+}  // namespace
+
+// Read as libwayland reads the name; nothing is sent on the descriptor and it
+// stays open, so that one the program holds for something else (its error
 // stream, say) is left as it was.
-bool socketAnswers(const char* name) {
+bool waylandSocketAnswers(const char* name) {
     char* end = nullptr;
     errno = 0;
     const long fd = std::strtol(name, &end, 10);
@@ -107,8 +108,16 @@ bool socketAnswers(const char* name) {
     }
     sockaddr_un peer{};
     size = sizeof peer;
-    return ::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+    if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        return false;
+    }
+    // A socket keeps its peer's name after the other end has closed (the
+    // compositor that gave it has ended); the hang-up tells, at once.
+    pollfd hangUp{static_cast<int>(fd), POLLRDHUP, 0};
+    return ::poll(&hangUp, 1, 0) == 0;
 }
+
+namespace {
 
 bool waylandDisplayAnswers() {
     const ClientLibrary wayland("libwayland-client.so.0");
@@ -120,7 +129,7 @@ bool waylandDisplayAnswers() {
     // libwayland connects to WAYLAND_SOCKET alone where it is set, and would
     // take the descriptor over (and unset the name) to do so.
     if (const char* socket = std::getenv("WAYLAND_SOCKET")) {
-        return socketAnswers(socket);
+        return waylandSocketAnswers(socket);
     }
     // libwayland writes why it found no display (XDG_RUNTIME_DIR unset, say),
     // which the one line saying so covers.

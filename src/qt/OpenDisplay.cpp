@@ -121,6 +121,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
     requestedPlatform = platformAskedFor(argc, argv);
+    // libwayland takes over whatever descriptor WAYLAND_SOCKET names (the
+    // error stream, say), and Qt's Wayland platform ends the program, without
+    // a word or after its own, when that does not answer. A name of no
+    // compositor's socket is made one that libwayland refuses, as it refuses
+    // any name that is no number, so that Qt goes on to its next platform and
+    // the descriptor stays the program's.
+    if (const char* socket = std::getenv("WAYLAND_SOCKET"); socket && !waylandSocketAnswers(socket)) {
+        ::setenv("WAYLAND_SOCKET", "none", 1);
+    }
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
