@@ -48,16 +48,33 @@ bool writesToErrorStream(What what) {
         what();
         return false;
     }
+    // A program started without its standard descriptors gets their numbers
+    // for the pipe; its ends go above them, so that the error stream is held
+    // apart from them and the read below sees the pipe's end.
+    for (int& end : pipeEnds) {
+        if (end <= STDERR_FILENO) {
+            const int above = ::fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            ::close(end);
+            end = above;
+        }
+    }
+    if (pipeEnds[0] < 0 || pipeEnds[1] < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        what();
+        return false;
+    }
     std::fflush(stderr);
+    // None where the program was started without one; it is closed again.
     const int errorStream = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const bool held = errorStream >= 0 && ::dup2(pipeEnds[1], STDERR_FILENO) >= 0;
+    const bool held = ::dup2(pipeEnds[1], STDERR_FILENO) >= 0;
     ::close(pipeEnds[1]);
     what();
-    if (held) {
-        ::dup2(errorStream, STDERR_FILENO);
-    }
     if (errorStream >= 0) {
+        ::dup2(errorStream, STDERR_FILENO);
         ::close(errorStream);
+    } else if (held) {
+        ::close(STDERR_FILENO);
     }
     char byte = 0;
     const bool written = held && ::read(pipeEnds[0], &byte, 1) == 1;

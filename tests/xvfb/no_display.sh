@@ -139,6 +139,12 @@ launcher=("${hand_over[@]}")
 no_display_rows "${closed_socket_cases[@]}"
 launcher=()
 
+# Started without its input and error streams (a launcher that closed them):
+# the line has nowhere to go, and the program ends all the same.
+launcher=(perl -e 'close STDIN; close STDERR; exec @ARGV or exit 127' --)
+run "started without its input and error streams" DISPLAY=:$n
+launcher=()
+
 # An X display that refuses the program answers: its own reason for refusing
 # comes first, once, as Qt's attempt gave it.
 # what | the platforms named | environment
