@@ -75,6 +75,8 @@ no_display_cases=(
     "X asked for, no display answering|QT_QPA_PLATFORM=xcb DISPLAY=:$n"
     "no display, Qt's lines hidden|QT_LOGGING_RULES=qt.qpa.*=false"
     "no XDG_RUNTIME_DIR, an X display that does not answer|-u XDG_RUNTIME_DIR DISPLAY=:$n"
+    "no XDG_RUNTIME_DIR, Wayland, then X, neither answering|-u XDG_RUNTIME_DIR XDG_SESSION_TYPE=wayland DISPLAY=:$n"
+    "no XDG_RUNTIME_DIR, Wayland asked for|-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland"
     "WAYLAND_SOCKET naming the error stream|WAYLAND_SOCKET=2"
     "WAYLAND_SOCKET naming standard input|WAYLAND_SOCKET=0"
     "WAYLAND_SOCKET naming no descriptor|WAYLAND_SOCKET=77"
