@@ -1,5 +1,6 @@
 #include "db/Sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,21 +24,41 @@ std::string besideName(const std::filesystem::path& file, const char* suffix) {
     return file.string() + suffix;
 }
 
-// The log beside the name, when it holds anything.
+// The log beside the name, when it holds anything. Its header stays as it is
+// while frames are added and is written anew when the log begins again, so
+// frames that the old file's program goes on adding leave the stamp as it was.
 std::optional<LogStamp> stampOfLog(const std::filesystem::path& file) {
+    const std::string name = besideName(file, "-wal");
     struct stat log {};
-    if (::stat(besideName(file, "-wal").c_str(), &log) != 0 || log.st_size == 0) {
+    if (::stat(name.c_str(), &log) != 0 || log.st_size == 0) {
         return std::nullopt;
     }
-    return LogStamp{log.st_dev, log.st_ino, log.st_size,
-                    log.st_mtim.tv_sec * 1'000'000'000LL + log.st_mtim.tv_nsec};
+    LogStamp stamp{log.st_dev, log.st_ino, {}};
+    // A log this user may not read is told by the file alone.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        const ssize_t read = ::pread(fd, stamp.header.data(), stamp.header.size(), 0);
+        ::close(fd);
+        if (read >= 0 && static_cast<size_t>(read) < stamp.header.size()) {
+            return std::nullopt;
+        }
+    }
+    return stamp;
+}
+
+// The path as SQLite names the file's log: past every link.
+std::filesystem::path followingLinks(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path followed = std::filesystem::canonical(file, ec);
+    return ec ? file : followed;
 }
 
 // The file as a URI that SQLite reads without the log beside it, taking no
-// lock and writing nothing.
+// lock and writing nothing. The authority is left empty, so that a path
+// beginning with two slashes is not taken for one.
 std::string withoutLog(const std::filesystem::path& file) {
     static const char hex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
+    std::string uri = "file://";
     for (const unsigned char c : std::filesystem::absolute(file).string()) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
             std::strchr("/-._~", c)) {
@@ -177,10 +198,13 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool create, std::optional
     : file_(file) {
     std::string name = file.string();
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (leftLog && stampOfLog(file) == leftLog) {
-        leftLog_ = leftLog;
-        name = withoutLog(file);
-        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (leftLog) {
+        const std::filesystem::path followed = followingLinks(file);
+        if (stampOfLog(followed) == leftLog) {
+            leftLog_ = leftLog;
+            name = withoutLog(followed);
+            flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        }
     }
     if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -241,9 +265,15 @@ bool SqliteDb::inWalMode() {
     return mode.step() && mode.columnText(0) == "wal";
 }
 
+// SQLite's own name of the file, past every link: its log lies beside that.
+std::filesystem::path SqliteDb::logBase() const {
+    return sqlite3_db_filename(db_, "main");
+}
+
 bool SqliteDb::mayWriteLog() {
-    return sqlite3_db_readonly(db_, "main") == 0 && ::access(besideName(file_, "-wal").c_str(), W_OK) == 0 &&
-           ::access(besideName(file_, "-shm").c_str(), W_OK) == 0;
+    return sqlite3_db_readonly(db_, "main") == 0 &&
+           ::access(besideName(logBase(), "-wal").c_str(), W_OK) == 0 &&
+           ::access(besideName(logBase(), "-shm").c_str(), W_OK) == 0;
 }
 
 std::optional<LogStamp> SqliteDb::finishLog() {
@@ -257,7 +287,7 @@ std::optional<LogStamp> SqliteDb::finishLog() {
     // connection may not write is left to whoever may (the program of the
     // user it belongs to), and the new file is read without it.
     if (!mayWriteLog()) {
-        return stampOfLog(file_);
+        return stampOfLog(logBase());
     }
     // The connection that follows, to the new file, uses the log beside the
     // name too; another copy of this program that still holds this file

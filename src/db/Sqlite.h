@@ -2,6 +2,7 @@
 // A thin owner of an SQLite connection and its statements. Every failure is an
 // EDatabaseError with SQLite's own message.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -49,13 +50,13 @@ private:
     mutable std::optional<bool> fileInUtf16_;
 };
 
-// The log (-wal) beside a file's name as it was left: which file it is and how
-// far it was written, so that a later look tells whether anyone wrote it since.
+// The log (-wal) beside a file's name as it was left: which file it is and
+// its header, so that a later look tells whether it was emptied or begun anew
+// since (by a program of the file put in its place).
 struct LogStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
+    std::array<unsigned char, 32> header{};
 
     bool operator==(const LogStamp&) const = default;
 };
@@ -64,9 +65,9 @@ class SqliteDb {
 public:
     // An existing file, opened for reading and writing; `create` makes it when
     // missing. `leftLog` is a log that an earlier file left beside the name
-    // (finishLog): while it lies there as it was left, SQLite would take it for
-    // this file's, so the file is read without it, as it is on disk, and only
-    // read.
+    // (finishLog): while it lies there, not emptied nor begun anew, SQLite
+    // would take it for this file's, so the file is read without it, as it is
+    // on disk, and only read.
     SqliteDb(const std::filesystem::path& file, bool create, std::optional<LogStamp> leftLog = std::nullopt);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
@@ -94,6 +95,7 @@ public:
     std::optional<LogStamp> finishLog();
 
 private:
+    std::filesystem::path logBase() const;
     bool mayWriteLog();
     bool inWalMode();
     int checkpointLog();

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -47,16 +48,33 @@ bool writesToErrorStream(What what) {
         what();
         return false;
     }
+    // A program started without its standard descriptors gets their numbers
+    // for the pipe; its ends go above them, so that the error stream is held
+    // apart from them and the read below sees the pipe's end.
+    for (int& end : pipeEnds) {
+        if (end <= STDERR_FILENO) {
+            const int above = ::fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            ::close(end);
+            end = above;
+        }
+    }
+    if (pipeEnds[0] < 0 || pipeEnds[1] < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        what();
+        return false;
+    }
     std::fflush(stderr);
+    // None where the program was started without one; it is closed again.
     const int errorStream = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const bool held = errorStream >= 0 && ::dup2(pipeEnds[1], STDERR_FILENO) >= 0;
+    const bool held = ::dup2(pipeEnds[1], STDERR_FILENO) >= 0;
     ::close(pipeEnds[1]);
     what();
-    if (held) {
-        ::dup2(errorStream, STDERR_FILENO);
-    }
     if (errorStream >= 0) {
+        ::dup2(errorStream, STDERR_FILENO);
         ::close(errorStream);
+    } else if (held) {
+        ::close(STDERR_FILENO);
     }
     char byte = 0;
     const bool written = held && ::read(pipeEnds[0], &byte, 1) == 1;
@@ -83,12 +101,12 @@ bool xDisplayAnswers() {
     return answers || refused;
 }
 
-// WAYLAND_SOCKET names a descriptor that the program was started with, read
-// as libwayland reads it. It answers when it is a connected local stream
-// socket, as a compositor's end is; nothing is sent on it and it stays open,
-// so that a descriptor the program holds for something else (its error
+}  // namespace
+
+// Read as libwayland reads the name; nothing is sent on the descriptor and it
+// stays open, so that one the program holds for something else (its error
 // stream, say) is left as it was.
-bool socketAnswers(const char* name) {
+bool waylandSocketAnswers(const char* name) {
     char* end = nullptr;
     errno = 0;
     const long fd = std::strtol(name, &end, 10);
@@ -107,8 +125,16 @@ bool socketAnswers(const char* name) {
     }
     sockaddr_un peer{};
     size = sizeof peer;
-    return ::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+    if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        return false;
+    }
+    // A socket keeps its peer's name after the other end has closed (the
+    // compositor that gave it has ended); the hang-up tells, at once.
+    pollfd hangUp{static_cast<int>(fd), POLLRDHUP, 0};
+    return ::poll(&hangUp, 1, 0) == 0;
 }
+
+namespace {
 
 bool waylandDisplayAnswers() {
     const ClientLibrary wayland("libwayland-client.so.0");
@@ -120,7 +146,7 @@ bool waylandDisplayAnswers() {
     // libwayland connects to WAYLAND_SOCKET alone where it is set, and would
     // take the descriptor over (and unset the name) to do so.
     if (const char* socket = std::getenv("WAYLAND_SOCKET")) {
-        return socketAnswers(socket);
+        return waylandSocketAnswers(socket);
     }
     // libwayland writes why it found no display (XDG_RUNTIME_DIR unset, say),
     // which the one line saying so covers.

@@ -13,4 +13,9 @@ namespace duvo {
 // answers as they would; a library that is missing counts as no answer.
 bool aDisplayAnswers();
 
+// True when `name`, the value of WAYLAND_SOCKET, names a descriptor that is a
+// connected local stream socket whose other end is open, as a compositor's
+// socket is. Sends nothing, and leaves the descriptor as it was.
+bool waylandSocketAnswers(const char* name);
+
 }  // namespace duvo

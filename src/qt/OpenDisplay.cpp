@@ -1,7 +1,11 @@
 #include "qt/OpenDisplay.h"
 
+#include <dlfcn.h>
+
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +97,39 @@ QString platformFailedMessage(const std::vector<FailedPlatform>& failed) {
         .arg(names.join(u" ani "));
 }
 
+// libwayland writes its own lines (why it finds no display: XDG_RUNTIME_DIR
+// unset, say) to the error stream, past Qt's; while Qt's platform starts they
+// are held with Qt's, and otherwise they go there as libwayland sends them.
+// Qt's Wayland platform has a thread of its own that libwayland may write from.
+std::atomic<bool> holdingWaylandLines = false;
+
+void waylandLine(const char* format, va_list arguments) {
+    if (!holdingWaylandLines) {
+        std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    QString text = QString::fromLocal8Bit(line);
+    if (text.endsWith(u'\n')) {
+        text.chop(1);
+    }
+    heldMessages.push_back({QtWarningMsg, std::nullopt, text});
+}
+
+// Opens the Wayland client library, where it is installed, before Qt's Wayland
+// platform opens the same one, so that its lines come to waylandLine.
+void holdWaylandLines() {
+    void* wayland = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    auto* setHandler = wayland ? reinterpret_cast<void (*)(void (*)(const char*, va_list))>(
+                                     dlsym(wayland, "wl_log_set_handler_client"))
+                               : nullptr;
+    if (setHandler) {
+        setHandler(waylandLine);
+        holdingWaylandLines = true;
+    }
+}
+
 // Qt ends with a fatal error when no platform starts, after a few lines of its
 // own; those are held back until it is known whether it did. Where no display
 // answers, they say only that; otherwise they are the cause.
@@ -102,6 +139,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
             {type, context.category ? std::optional<std::string>(context.category) : std::nullopt, text});
         return;
     }
+    // The probe's own lines are the probe's to hold.
+    holdingWaylandLines = false;
     const std::vector<FailedPlatform> failed = failedPlatforms();
     if (noDisplayAnswers(failed)) {
         std::fprintf(stderr, "%s\n", kNoDisplayMessage);
@@ -121,8 +160,19 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv) {
     requestedPlatform = platformAskedFor(argc, argv);
+    // libwayland takes over whatever descriptor WAYLAND_SOCKET names (the
+    // error stream, say), and Qt's Wayland platform ends the program, without
+    // a word or after its own, when that does not answer. A name of no
+    // compositor's socket is made one that libwayland refuses, as it refuses
+    // any name that is no number, so that Qt goes on to its next platform and
+    // the descriptor stays the program's.
+    if (const char* socket = std::getenv("WAYLAND_SOCKET"); socket && !waylandSocketAnswers(socket)) {
+        ::setenv("WAYLAND_SOCKET", "none", 1);
+    }
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    holdWaylandLines();
     auto application = std::make_unique<QApplication>(argc, argv);
+    holdingWaylandLines = false;
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
         previous(message.type, message.context(), message.text);

@@ -15,7 +15,9 @@ inline constexpr const char* kNoDisplayMessage =
 // (its plugin is missing or broken, or it cannot use the display that
 // answers), it ends with status 1 after a Polish line naming the platform and
 // Qt's own lines saying why. Otherwise what Qt said on the way is passed on as
-// it would have been.
+// it would have been. A WAYLAND_SOCKET that names no compositor's socket names
+// no Wayland display, as one that is no number does, and its descriptor is
+// left to the program.
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv);
 
 }  // namespace duvo

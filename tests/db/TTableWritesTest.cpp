@@ -84,18 +84,26 @@ struct SharedTable {
 };
 
 // Another program puts a copy of the file (restored from a backup), in the
-// journal mode given, in its place by a rename.
+// journal mode given, in its place by a rename; where the table's name is a
+// link, in place of the file it names.
 void putRestoredCopyIn(const std::filesystem::path& folder, const std::string& journalMode) {
-    test::makeTableFile(folder, "Ciecze.db.new", std::string(kLiquids) + R"(
+    const std::filesystem::path file = std::filesystem::canonical(folder / "Ciecze.db");
+    test::makeTableFile(file.parent_path(), "Ciecze.db.new", std::string(kLiquids) + R"(
         INSERT INTO "Ciecze" VALUES ('Woda', 20, 998.2, 1.004);
         INSERT INTO "Ciecze" VALUES ('Rtęć', 20, 13534, 0.114);
         PRAGMA journal_mode = )" + journalMode + ";");
-    std::filesystem::rename(folder / "Ciecze.db.new", folder / "Ciecze.db");
+    std::filesystem::rename(file.parent_path() / "Ciecze.db.new", file);
 }
 void putRestoredCopy(const SharedTable& t) {
     putRestoredCopyIn(t.folder.path(), "DELETE");
 }
 const Rows kRestored = {"Woda 20 998,2 1,004", "Rtęć 20 13534 0,114"};
+
+// The table's name made a link to the file, which gets another name.
+void nameLinkToTheFile(const std::filesystem::path& folder) {
+    std::filesystem::rename(folder / "Ciecze.db", folder / "Ciecze (dane).db");
+    std::filesystem::create_symlink("Ciecze (dane).db", folder / "Ciecze.db");
+}
 
 // The message an action is refused with; empty when it is done.
 std::string refusalOf(const std::function<void()>& action) {
@@ -390,37 +398,46 @@ TEST(TableSharedWithAnotherProgram, ACopyPutInPlaceOfAFileInWalModeStaysInTheFil
 // the log beside the name, and so does the new file's connection of a copy
 // that refreshed: the log is the old file's to write out only once no copy
 // holds the old file, and a refresh fails until then. A row a copy posted is
-// never taken out of the new file's log by the other copy.
+// never taken out of the new file's log by the other copy. Where the table's
+// name is a link, the log is beside the file it names.
 TEST(TableSharedWithAnotherProgram, TwoCopiesShowingAFileInWalModeKeepTheRowsPostedIntoItsReplacement) {
     const std::string locked = "Cannot read the table again: database is locked";
     const Rows posted = {"Woda 20 998,2 1,004", "Rtęć 20 13500 0,114"};
-    SharedTable first;
-    TTable second;
-    second.SetDatabaseName(first.folder.path());
-    second.SetTableName("Ciecze.db");
-    second.Open();
-    first.other(R"(PRAGMA journal_mode = WAL;
-                   UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
-    first.table.Refresh();
-    second.Refresh();
-    putRestoredCopyIn(first.folder.path(), "WAL");
-    const auto refreshAndPost = [&] {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the table's name a link to the file" : "the table's name the file's");
+        SharedTable first;
+        if (linked) {
+            first.table.Close();
+            nameLinkToTheFile(first.folder.path());
+            first.table.Open();
+        }
+        TTable second;
+        second.SetDatabaseName(first.folder.path());
+        second.SetTableName("Ciecze.db");
+        second.Open();
+        first.other(R"(PRAGMA journal_mode = WAL;
+                       UPDATE "Ciecze" SET "Gestosc" = 1000 WHERE "Nazwa Cieczy" = 'Woda';)");
         first.table.Refresh();
-        first.table.Last();
-        first.table.Edit();
-        first.table.FieldByName("Gestosc")->setAsString("13500");
-        first.table.Post();
-    };
-    const std::string firstRefusal = refusalOf(refreshAndPost);
-    EXPECT_EQ(refusalOf([&] { second.Refresh(); }), locked);
-    if (firstRefusal.empty()) {
+        second.Refresh();
+        putRestoredCopyIn(first.folder.path(), "WAL");
+        const auto refreshAndPost = [&] {
+            first.table.Refresh();
+            first.table.Last();
+            first.table.Edit();
+            first.table.FieldByName("Gestosc")->setAsString("13500");
+            first.table.Post();
+        };
+        const std::string firstRefusal = refusalOf(refreshAndPost);
+        EXPECT_EQ(refusalOf([&] { second.Refresh(); }), locked);
+        if (firstRefusal.empty()) {
+            EXPECT_EQ(first.onDisk(), posted);
+        }
+        EXPECT_EQ(firstRefusal, locked);
+        second.Close();
+        EXPECT_EQ(refusalOf(refreshAndPost), "");
+        first.table.Close();
         EXPECT_EQ(first.onDisk(), posted);
     }
-    EXPECT_EQ(firstRefusal, locked);
-    second.Close();
-    EXPECT_EQ(refusalOf(refreshAndPost), "");
-    first.table.Close();
-    EXPECT_EQ(first.onDisk(), posted);
 }
 
 // Another user's program, in a process of its own (as root), holding a change
@@ -436,6 +453,8 @@ public:
         // and emptied first.
         EndWritingLogOut = 'w',
         AddRow = 'a',
+        // Goes on writing the old file: a row added there, in the log.
+        AddRowToOldFile = 'o',
     };
 
     explicit AnotherUsersProgram(const std::filesystem::path& folder) {
@@ -494,6 +513,10 @@ private:
             } else if (step == AddRow) {
                 test::makeTableFile(folder, "Ciecze.db",
                                     R"(INSERT INTO "Ciecze" VALUES ('Olej', 20, 870, 50);)");
+            } else if (step == AddRowToOldFile &&
+                       sqlite3_exec(db, R"(INSERT INTO "Ciecze" VALUES ('Olej', 20, 870, 50);)", nullptr,
+                                    nullptr, nullptr) != SQLITE_OK) {
+                return 1;
             }
         }
         return 0;
@@ -542,10 +565,13 @@ TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedA
     const Rows changed = {"Woda 20 1000 1,004", "Etanol 20 789,3 1,51", "Glikol 20 1113 16,1"};
     Rows added = kRestored;
     added.push_back("Olej 20 870 50");
+    // How the reader names the table.
+    enum class Naming { File, LinkToTheFile, FolderAfterTwoSlashes };
     struct Case {
         const char* what;
         std::vector<char> steps;
         Rows inView;
+        Naming naming = Naming::File;
     };
     const Case cases[] = {
         {"the other program ended before the refreshes",
@@ -554,6 +580,18 @@ TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedA
         {"the other program ends after the refresh, its log written out, then adds a row",
          {Step::PutCopyInPlace, kRefresh, Step::EndWritingLogOut, Step::AddRow, kRefresh},
          added},
+        {"the other program adds a row to the old file after the refresh, then ends",
+         {Step::PutCopyInPlace, kRefresh, Step::AddRowToOldFile, kRefresh, Step::End, kRefresh},
+         kRestored},
+        {"the table's name a link to the file",
+         {Step::PutCopyInPlace, Step::End, kRefresh, kRefresh},
+         kRestored,
+         Naming::LinkToTheFile},
+        // A path that POSIX lets begin so, which a URI would take for a host.
+        {"the folder's path beginning with two slashes",
+         {Step::PutCopyInPlace, Step::End, kRefresh, kRefresh},
+         kRestored,
+         Naming::FolderAfterTwoSlashes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -566,6 +604,9 @@ TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedA
         std::filesystem::permissions(sharedPath, std::filesystem::perms::all);
         test::makeTableFile(sharedPath, "Ciecze.db",
                             std::string(kLiquids) + kRows + "PRAGMA journal_mode = WAL;");
+        if (c.naming == Naming::LinkToTheFile) {
+            nameLinkToTheFile(sharedPath);
+        }
         const AnotherUsersProgram other(sharedPath);
         ASSERT_TRUE(other.ready());
         // The step that went wrong, counted from 1; 100 when the change in
@@ -573,7 +614,9 @@ TEST(TableSharedWithAnotherProgram, AFileInWalModeOpenOnlyForReadingIsRefreshedA
         // not those expected; 0 when all went well.
         const int failed = test::runAsNobody([&] {
             TTable table;
-            table.SetDatabaseName(sharedPath);
+            table.SetDatabaseName(c.naming == Naming::FolderAfterTwoSlashes
+                                      ? std::filesystem::path("/" + sharedPath.string())
+                                      : sharedPath);
             table.SetTableName("Ciecze.db");
             table.Open();
             if (test::rowTexts(table) != changed) {

@@ -75,17 +75,26 @@ no_display_cases=(
     "X asked for, no display answering|QT_QPA_PLATFORM=xcb DISPLAY=:$n"
     "no display, Qt's lines hidden|QT_LOGGING_RULES=qt.qpa.*=false"
     "no XDG_RUNTIME_DIR, an X display that does not answer|-u XDG_RUNTIME_DIR DISPLAY=:$n"
+    "no XDG_RUNTIME_DIR, Wayland, then X, neither answering|-u XDG_RUNTIME_DIR XDG_SESSION_TYPE=wayland DISPLAY=:$n"
+    "no XDG_RUNTIME_DIR, Wayland asked for|-u XDG_RUNTIME_DIR QT_QPA_PLATFORM=wayland"
     "WAYLAND_SOCKET naming the error stream|WAYLAND_SOCKET=2"
     "WAYLAND_SOCKET naming standard input|WAYLAND_SOCKET=0"
     "WAYLAND_SOCKET naming no descriptor|WAYLAND_SOCKET=77"
+    "Wayland, then X, WAYLAND_SOCKET naming the error stream|XDG_SESSION_TYPE=wayland WAYLAND_SOCKET=2"
+    "Wayland asked for, WAYLAND_SOCKET naming standard input|QT_QPA_PLATFORM=wayland WAYLAND_SOCKET=0"
     "X asked for, no display answering, Qt's lines hidden|QT_QPA_PLATFORM=xcb DISPLAY=:$n QT_LOGGING_RULES=*=false"
 )
-for row in "${no_display_cases[@]}"; do
-    IFS='|' read -r what environment <<<"$row"
-    read -ra words <<<"$environment"
-    run "$what" "${words[@]}"
-    [ "$(cat "$home/err")" = "$no_display" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
-done
+# no_display_rows ROW ...: each row (what | environment) ends with the one line.
+no_display_rows() {
+    local row what environment words
+    for row in "$@"; do
+        IFS='|' read -r what environment <<<"$row"
+        read -ra words <<<"$environment"
+        run "$what" "${words[@]}"
+        [ "$(cat "$home/err")" = "$no_display" ] || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
+    done
+}
+no_display_rows "${no_display_cases[@]}"
 
 # what | the platforms named | a line of Qt's reason | environment [-- arguments]
 platform_cases=(
@@ -108,14 +117,35 @@ for row in "${platform_cases[@]}"; do
 done
 
 # A Wayland socket handed over by its descriptor (one end of a pair, as a
-# compositor gives it) answers, so Qt's X platform asked for is what failed.
-launcher=(perl -MSocket -e '$^F = 99; socketpair(my $ours, my $theirs, AF_UNIX, SOCK_STREAM, 0) or die "$!";
+# compositor gives it; its other end closed where PEER=closed).
+hand_over=(perl -MSocket -e '$^F = 99; socketpair(my $ours, my $theirs, AF_UNIX, SOCK_STREAM, 0) or die "$!";
+    close($theirs) if ($ENV{PEER} // "") eq "closed";
     $ENV{WAYLAND_SOCKET} = fileno($ours); exec @ARGV or die "$!"' --)
+
+# It answers, so Qt's X platform asked for is what failed.
+launcher=("${hand_over[@]}")
 what="X asked for, only a Wayland socket handed over answering"
 run "$what" QT_QPA_PLATFORM=xcb
 launcher=()
 [ "$(head -n 1 "$home/err")" = "Nie można uruchomić platformy Qt „xcb”; przyczyna według Qt:" ] &&
     grep -qF "could not connect to display" "$home/err" || { echo "$what: the error stream holds:"; cat "$home/err"; exit 1; }
+
+# Its other end closed (the compositor that gave it has ended), it answers no
+# more, whether Qt tries Wayland or not.
+# what | environment
+closed_socket_cases=(
+    "a Wayland socket handed over, its other end closed|PEER=closed"
+    "Wayland, then X, a Wayland socket handed over, its other end closed|PEER=closed XDG_SESSION_TYPE=wayland"
+)
+launcher=("${hand_over[@]}")
+no_display_rows "${closed_socket_cases[@]}"
+launcher=()
+
+# Started without its input and error streams (a launcher that closed them):
+# the line has nowhere to go, and the program ends all the same.
+launcher=(perl -e 'close STDIN; close STDERR; exec @ARGV or exit 127' --)
+run "started without its input and error streams" DISPLAY=:$n
+launcher=()
 
 # An X display that refuses the program answers: its own reason for refusing
 # comes first, once, as Qt's attempt gave it.
