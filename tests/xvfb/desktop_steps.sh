@@ -14,7 +14,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/shown_window.sh"
 home=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+# A window manager that a case started in place of the desktop's.
+replaced=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$replaced" ] && kill "$replaced" 2>/dev/null; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data
 mkdir "$home/bin"
 # The desktop's launcher: a plain window that shows the page asked for.
@@ -48,6 +50,7 @@ fail() {
     fi
     trap - EXIT
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$replaced" ] && kill "$replaced" 2>/dev/null
     exit 1
 }
 
@@ -159,7 +162,23 @@ press() {
 # type_text TEXT: typed where the keys are; a nested compositor loses keys
 # typed quickly.
 type_text() {
-    xdotool type --delay "$([ -n "$wayland" ] && echo 60 || echo 20)" "$1"
+    xdotool type --delay "$([ -n "$wayland" ] && echo 100 || echo 20)" "$1"
+}
+
+# open_case NAME: the case file NAME, in the program's working folder, typed
+# into the open dialog ("Otwieranie"), which goes. An Enter may only close the
+# list of names that the name box offers; on Wayland that list takes the keys
+# while it comes up, and a key typed then is lost: the name is typed again.
+open_case() {
+    for _ in 1 2 3; do
+        press ctrl+a
+        type_text "$1"
+        for _ in 1 2 3; do
+            press Return
+            is_shown '^Otwieranie$' || return 0
+        done
+    done
+    fail "the open dialog stays"
 }
 
 # locate NAME: finds the Wayland window NAME, which came up since the last
@@ -336,6 +355,27 @@ place_of() {
     xwininfo -id "$(shown_window "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'
 }
 
+# replace_window_manager (X11): a new window manager of the same desktop
+# takes the display over from the running one, as after a crash or an update.
+replace_window_manager() {
+    local before
+    before=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+    case "$DUVO_DESKTOP" in
+        openbox) openbox --replace --sm-disable >>"$home/manager.log" 2>&1 & ;;
+        xfwm4) dbus-run-session -- xfwm4 --replace --compositor=off --sm-client-disable >>"$home/manager.log" 2>&1 & ;;
+        mutter) dbus-run-session -- mutter --x11 --replace --sm-disable >>"$home/manager.log" 2>&1 & ;;
+        kwin) dbus-run-session -- kwin_x11 --replace >>"$home/manager.log" 2>&1 & ;;
+    esac
+    replaced=$!
+    for _ in $(seq 1 100); do
+        [ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" != "$before" ] &&
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    # The new manager takes the windows in a moment.
+    sleep 2
+}
+
 # start_on_desktop: starts $program as a person does and logs in as Admin;
 # on Wayland the program writes its log of the protocol to the error
 # stream. The main window comes up filling the screen, painted whole.
@@ -344,10 +384,10 @@ start_on_desktop() {
     declare -gA place placed_at
     placements=0
     if [ -n "$wayland" ]; then
-        (unset DISPLAY; PATH="$home/bin:$PATH" WAYLAND_DEBUG=client exec "$program") \
+        (cd "$home" && unset DISPLAY && PATH="$home/bin:$PATH" WAYLAND_DEBUG=client exec "$program") \
             >"$home/out.log" 2>"$home/err.log" &
     else
-        PATH="$home/bin:$PATH" "$program" >"$home/out.log" 2>"$home/err.log" &
+        (cd "$home" && PATH="$home/bin:$PATH" exec "$program") >"$home/out.log" 2>"$home/err.log" &
     fi
     pid=$!
     shown '^DUVO 2010-Hasło$'

@@ -180,6 +180,17 @@ if applies x11; then
     above "$new_actuator" '^DUVO 2010$' || fail "under the main window"
     close "$new_actuator"
 
+    case="the window manager replaced while the program runs: every window can still be reached"
+    replace_window_manager
+    click_in "$sizing" 20 500
+    on_top "$sizing"
+    click_main
+    keys_in '^DUVO 2010$'
+    press ctrl+z
+    on_top "$valves"
+    close "$valves"
+    keys_in '^DUVO 2010$'
+
     case="help from the sizing window"
     click_in "$sizing" 20 500
     press F1
@@ -197,13 +208,7 @@ press ctrl+d
 on_top "$sizing"
 press ctrl+o
 on_top '^Otwieranie$'
-type_text "$home/woda.dob"
-# The first Enter may only close the list of names that the name box offers.
-for _ in $(seq 1 20); do
-    is_shown '^Otwieranie$' || break
-    press Return
-done
-gone '^Otwieranie$'
+open_case woda.dob
 on_top "$sizing"
 click_in "$sizing" 659 517
 on_top "$proposal"
