@@ -5,6 +5,7 @@
 #include <xdg-shell-client-protocol.h>
 
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow_p.h>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
@@ -139,6 +140,13 @@ KeysPlace desktopKeys() {
 void activateForPerson(QWindow& window) {
     if (!window.handle() || !onX11() || !activateX11(window)) {
         window.requestActivate();
+    }
+}
+
+void listWithProgramWindows(QWindow& window, bool listed) {
+    using Xcb = QNativeInterface::Private::QXcbWindow;
+    if (auto* xcb = window.nativeInterface<Xcb>()) {
+        xcb->setWindowType(listed ? Xcb::Normal : Xcb::None);
     }
 }
 

@@ -26,6 +26,12 @@ KeysPlace desktopKeys();
 // The program's top-level window that the desktop knows by id, or nullptr.
 QWindow* windowWithId(unsigned long id);
 
+// Whether the window manager lists the window among the program's windows
+// (Alt+Tab) though it stands above another: on X11 it is named a normal
+// window before a dialog, which xfwm4 otherwise leaves out. A window that
+// must be answered is named a dialog only. Read when the window is mapped.
+void listWithProgramWindows(QWindow& window, bool listed);
+
 // Gives the window the keys for the person who clicked another one: on X11
 // asked as a direct action of the person, which a window manager does not
 // weigh against the click it has just handled (KWin refuses the

@@ -389,6 +389,7 @@ FormBinding* FormBinding::ownerBinding() const {
 void FormBinding::keepAboveOwner() {
     widget_->winId();
     widget_->windowHandle()->setTransientParent(owner_ ? owner_->window()->windowHandle() : nullptr);
+    listWithProgramWindows(*widget_->windowHandle(), !form()->modal());
 }
 
 void FormBinding::standAboveOwner() {

@@ -253,6 +253,10 @@ if applies x11; then
     click_main
     above "$new_actuator" '^DUVO 2010$' || fail "under the main window"
 fi
+if applies openbox xfwm4 kwin; then
+    press alt+Tab
+    on_top "$new_actuator"
+fi
 close "$new_actuator"
 
 if applies x11; then
