@@ -86,8 +86,13 @@ bool KeysKeeper::nativeEventFilter(const QByteArray& eventType, void* message, q
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
         const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-        if (focus->detail != XCB_NOTIFY_DETAIL_POINTER && blocked(windowWithId(focus->event))) {
+        QWindow* window = focus->detail != XCB_NOTIFY_DETAIL_POINTER ? windowWithId(focus->event) : nullptr;
+        if (blocked(window)) {
             giveBack_.start();
+        } else if (window && window == rightful_()) {
+            // The keys came back, which Qt does not report when it never saw
+            // them go: the next click on a blocked window is sent back anew.
+            sent_ = 0;
         }
     }
     return false;

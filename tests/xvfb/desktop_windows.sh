@@ -51,12 +51,17 @@ click_main
 applies weston || keys_in '^DUVO 2010$'
 applies x11 && expect "$sizing" "covered=0"
 
-case="a click on the main window while the valve type, modal, is up"
+case="clicks on the main window and the sizing window while the valve type, modal, is up: each gives the keys back"
 click_in "$sizing" 84 214
 on_top "$types"
 applies wayland && stands_above "$types" "$sizing"
 applies wayland && remember_screen
-click_main
+# More clicks than the program sends the keys back in a row where the desktop refuses.
+for _ in 1 2 3 4 5; do
+    click_main
+    on_top "$types"
+done
+click_visible "$sizing" "20 500" "20 250" "780 500"
 on_top "$types"
 applies wayland && screen_as_remembered
 
