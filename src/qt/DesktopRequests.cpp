@@ -2,6 +2,7 @@
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 #include <xdg-shell-client-protocol.h>
 
 #include <qpa/qplatformnativeinterface.h>
@@ -110,7 +111,43 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+// The X input extension, where the server has it.
+const xcb_query_extension_reply_t* inputExtension(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* input =
+        connection ? xcb_get_extension_data(connection, &xcb_input_id) : nullptr;
+    return input && input->present ? input : nullptr;
+}
+
 }  // namespace
+
+void watchPresses() {
+    xcb_connection_t* connection = onX11() ? x11Connection() : nullptr;
+    if (!inputExtension(connection)) {
+        return;
+    }
+    // Raw events reach every client that asks, whoever grabs the pointer.
+    struct {
+        xcb_input_event_mask_t head;
+        uint32_t bits;
+    } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+    // Checked, so that a server that refuses does not put an error on Qt's queue.
+    std::free(xcb_request_check(
+        connection, xcb_input_xi_select_events_checked(connection, rootOf(connection), 1, &mask.head)));
+}
+
+bool isPress(const void* message) {
+    const auto* event = static_cast<const xcb_ge_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_GE_GENERIC) {
+        return false;
+    }
+    const xcb_query_extension_reply_t* input = inputExtension(x11Connection());
+    if (!input || event->extension != input->major_opcode ||
+        event->event_type != XCB_INPUT_RAW_BUTTON_PRESS) {
+        return false;
+    }
+    const auto* press = static_cast<const xcb_input_raw_button_press_event_t*>(message);
+    return press->detail >= 1 && press->detail <= 3;
+}
 
 QWindow* windowWithId(unsigned long id) {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {

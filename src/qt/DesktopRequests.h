@@ -32,6 +32,13 @@ QWindow* windowWithId(unsigned long id);
 // must be answered is named a dialog only. Read when the window is mapped.
 void listWithProgramWindows(QWindow& window, bool listed);
 
+// Asks the X server for the person's presses of a pointer button anywhere on
+// the screen, which Qt does not see where they reach no window of the
+// program's: a window manager's frame, a panel, another program's window.
+void watchPresses();
+// Whether the X event is such a press, of one of the first three buttons.
+bool isPress(const void* event);
+
 // Gives the window the keys for the person who clicked another one: on X11
 // asked as a direct action of the person, which a window manager does not
 // weigh against the click it has just handled (KWin refuses the

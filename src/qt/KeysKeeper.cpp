@@ -48,6 +48,7 @@ KeysKeeper::KeysKeeper(std::function<QWindow*()> rightful)
     connect(&giveBack_, &QTimer::timeout, this, [this] { sendTo(rightful_(), true); });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &KeysKeeper::focusChanged);
     qApp->installNativeEventFilter(this);
+    watchPresses();
 }
 
 KeysKeeper::~KeysKeeper() {
@@ -83,7 +84,19 @@ bool KeysKeeper::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
+    if (isPress(message)) {
+        settle();
+        return true;
+    }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_FOCUS_OUT) {
+        // The window manager took the keyboard from the program's window for
+        // a key of its own (Alt+Tab): the person picks the next window.
+        const auto* focus = static_cast<const xcb_focus_out_event_t*>(message);
+        if (focus->mode == XCB_NOTIFY_MODE_GRAB && windowWithId(focus->event)) {
+            settle();
+        }
+    }
     if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
         const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
         QWindow* window = focus->detail != XCB_NOTIFY_DETAIL_POINTER ? windowWithId(focus->event) : nullptr;

@@ -4,7 +4,8 @@
 // to the window that takes them. After the program moved the keys itself (a
 // window shown, or a modal window, box or dialog gone), a window manager's own
 // pick of another window is undone (xfwm4 gives them to the main window),
-// unless a person clicked.
+// unless a person clicked (a window manager's frame or a panel included) or
+// switched windows with the keyboard (Alt+Tab).
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -36,7 +37,9 @@ public:
 
     // Qt takes an X window's focus for its modal window's without telling
     // the program, and asks for that window itself at once, which KWin
-    // refuses while the click that gave the focus is under way.
+    // refuses while the click that gave the focus is under way. Presses on
+    // no window of the program's and the window manager's keyboard grabs
+    // are the person's too.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:

@@ -220,6 +220,17 @@ click_in() {
     sleep 0.5
 }
 
+# click_title NAME (X11): a click on the title bar of the window NAME, which
+# the window manager's frame draws: the program sees no click.
+click_title() {
+    local id x y top
+    id=$(shown_window "$1") || fail "no window '$1' to click"
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    top=$(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')
+    xdotool mousemove $((x + 200)) $((y - top / 2)) click 1
+}
+
 # visible NAME X Y: the client point X,Y of the window NAME shows (on
 # Wayland: it lies in none of the windows found since that one).
 visible() {

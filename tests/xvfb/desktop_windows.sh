@@ -173,6 +173,28 @@ if applies x11; then
     close '^About$'
     keys_in '^DUVO 2010$'
 
+    # The program undoes a window manager's own pick of another window a
+    # moment after a modal window closed; a person's pick at once stays.
+    case="the sizing window activated by its title bar as soon as About closes"
+    press F10
+    on_top '^About$'
+    close '^About$'
+    click_title "$sizing"
+    sleep 1.5
+    on_top "$sizing"
+    if applies openbox kwin; then
+        case="the sizing window reached with Alt+Tab as soon as About closes"
+        click_main
+        press F10
+        on_top '^About$'
+        close '^About$'
+        press alt+Tab
+        sleep 1
+        on_top "$sizing"
+    fi
+    click_main
+    keys_in '^DUVO 2010$'
+
     case="the new actuator window left open when the catalogue it came from closes"
     press ctrl+s
     on_top "$actuators"
