@@ -17,6 +17,10 @@ namespace duvo {
 
 namespace {
 
+bool onX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -86,6 +90,51 @@ bool managerTakes(xcb_connection_t* connection, xcb_atom_t request) {
     return takes;
 }
 
+// Whether a window manager runs: it holds the screen's manager selection, or
+// the window named on the root window as the manager's names itself (mutter,
+// replacing another, is left without that name). One that ended without a
+// word (a crash) leaves the names on the root window, and Qt goes on sending
+// its requests there.
+bool managerRuns(xcb_connection_t* connection) {
+    xcb_get_selection_owner_reply_t* selection = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom(connection, "WM_S0")), nullptr);
+    const bool owned = selection && selection->owner != XCB_NONE;
+    std::free(selection);
+    if (owned) {
+        return true;
+    }
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    auto named = [&](xcb_window_t window) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), &error);
+        xcb_window_t found = XCB_NONE;
+        if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
+            found = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        }
+        std::free(reply);
+        std::free(error);
+        return found;
+    };
+    const xcb_window_t manager = named(rootOf(connection));
+    return manager != XCB_NONE && named(manager) == manager;
+}
+
+// Where no window manager runs, the X focus set directly, as Qt sets it where
+// none ever ran; false where one runs.
+bool focusWithoutManager(QWindow& window) {
+    xcb_connection_t* connection = window.handle() && onX11() ? x11Connection() : nullptr;
+    if (!connection || managerRuns(connection)) {
+        return false;
+    }
+    // Checked: a window the manager left minimised is not mapped and takes no focus.
+    std::free(xcb_request_check(
+        connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+                                    static_cast<xcb_window_t>(window.winId()), XCB_CURRENT_TIME)));
+    return true;
+}
+
 // _NET_ACTIVE_WINDOW with the source of a direct action of the person.
 bool activateX11(QWindow& window) {
     xcb_connection_t* connection = x11Connection();
@@ -105,10 +154,6 @@ bool activateX11(QWindow& window) {
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
     return true;
-}
-
-bool onX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 // The X input extension, where the server has it.
@@ -175,7 +220,22 @@ KeysPlace desktopKeys() {
 }
 
 void activateForPerson(QWindow& window) {
-    if (!window.handle() || !onX11() || !activateX11(window)) {
+    if (!focusWithoutManager(window) && (!window.handle() || !onX11() || !activateX11(window))) {
+        window.requestActivate();
+    }
+}
+
+void withdrawn(QWindow& window) {
+    xcb_connection_t* connection = window.handle() && onX11() ? x11Connection() : nullptr;
+    if (connection && !managerRuns(connection)) {
+        xcb_delete_property(connection, static_cast<xcb_window_t>(window.winId()),
+                            atom(connection, "WM_STATE"));
+        xcb_flush(connection);
+    }
+}
+
+void giveKeys(QWindow& window) {
+    if (!focusWithoutManager(window)) {
         window.requestActivate();
     }
 }

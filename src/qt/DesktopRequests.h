@@ -39,10 +39,20 @@ void watchPresses();
 // Whether the X event is such a press, of one of the first three buttons.
 bool isPress(const void* event);
 
+// The window, hidden, is no longer one a window manager shows. Where none
+// runs, the state the last one left on it goes with it: a window manager that
+// starts later (mutter) would show it again, while the program has it closed.
+void withdrawn(QWindow& window);
+
+// Gives the window the keys as Qt asks. On X11 where no window manager runs
+// any more (one that ended without a word leaves its names on the root
+// window, and Qt asks it still), the focus is set directly.
+void giveKeys(QWindow& window);
+
 // Gives the window the keys for the person who clicked another one: on X11
 // asked as a direct action of the person, which a window manager does not
 // weigh against the click it has just handled (KWin refuses the
-// application's own request then); elsewhere as Qt asks.
+// application's own request then); elsewhere as giveKeys.
 void activateForPerson(QWindow& window);
 
 }  // namespace duvo

@@ -134,7 +134,7 @@ void KeysKeeper::sendTo(QWindow* window, bool forPerson) {
     } else if (forPerson) {
         activateForPerson(*window);
     } else {
-        window->requestActivate();
+        giveKeys(*window);
     }
 }
 

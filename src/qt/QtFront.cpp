@@ -296,6 +296,12 @@ bool QtFront::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Hide:
+            // Hidden by the program, not minimised; menus and tool tips are no
+            // window manager's.
+            if (w->isWindow() && w->windowHandle() && !event->spontaneous() && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip) {
+                withdrawn(*w->windowHandle());
+            }
             if (w->isWindow() && w->isModal()) {
                 if (QWidget* outer = QApplication::activeModalWidget()) {
                     standUnder(*outer);

@@ -366,6 +366,20 @@ place_of() {
     xwininfo -id "$(shown_window "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'
 }
 
+# end_window_manager (X11): the window manager's connection to the display is
+# cut, as when it crashes (the frame it put around the main window names it):
+# the names it put on the root window stay.
+end_window_manager() {
+    local frame
+    frame=$(xwininfo -children -id "$(shown_window '^DUVO 2010$')" | awk '/Parent window id/ {print $4}')
+    xkill -id "$frame" >/dev/null
+    for _ in $(seq 1 100); do
+        xwininfo -id "$frame" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window manager stays"
+}
+
 # replace_window_manager (X11): a new window manager of the same desktop
 # takes the display over from the running one, as after a crash or an update.
 replace_window_manager() {

@@ -304,6 +304,20 @@ if applies x11; then
     case="mail from the proposal"
     click_in "$proposal" 183 37
     expect '^Strona mailto:' "covered=0"
+
+    # Last: a window manager that ended leaves the display to its successor.
+    case="the window manager gone without a word while the proposal's valve catalogue is up: the keys go back to the proposal"
+    to_proposal
+    click_in "$proposal" 67 37
+    on_top "$valves"
+    end_window_manager
+    close "$valves"
+    keys_in "$proposal"
+
+    case="another window manager started then: the catalogue stays closed and the proposal can be reached"
+    replace_window_manager
+    ! is_shown "$valves" || fail "the closed catalogue is shown again"
+    to_proposal
 fi
 end_program
 echo "[$DUVO_DESKTOP] every window came up whole with the keys, and the keys stayed where the person sees them"
