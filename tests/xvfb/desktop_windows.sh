@@ -141,6 +141,11 @@ fi
 
 if applies openbox; then
     case="the sizing window minimised and brought back"
+    # Used first: brought back by a request alone, with no press of the
+    # person's, soon after the program moved the keys, is to the program a
+    # window manager's own pick.
+    click_in "$sizing" 20 500
+    on_top "$sizing"
     # The window manager minimises the main window with the window it owns.
     sizing_id=$(shown_window "$sizing")
     xdotool windowminimize "$sizing_id"
