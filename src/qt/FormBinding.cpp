@@ -554,9 +554,14 @@ void FormBinding::stateChangedByUser() {
                          : s.testFlag(Qt::WindowMaximized) ? TWindowState::wsMaximized
                                                            : TWindowState::wsNormal;
     // Mutter reports a window it maximises as normal for a moment, at the size
-    // it first gave it maximised: it is restored only when it gets another.
+    // it first gave it maximised or, under load, before it gave any: while the
+    // window has that size or its frame is as large as the screen's free area
+    // (its place may lag behind), it is restored only when it gets another.
+    const QSize frame = widget_->frameGeometry().size();
+    const QSize area = screenArea().size();
     restorePending_ = state == TWindowState::wsNormal && f->WindowState() == TWindowState::wsMaximized &&
-                      widget_->size() == maximizedSize_;
+                      (widget_->size() == maximizedSize_ ||
+                       (frame.width() >= area.width() && frame.height() >= area.height()));
     if (state == f->WindowState() || restorePending_) {
         return;
     }

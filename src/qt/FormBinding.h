@@ -121,7 +121,9 @@ private:
     const void* menuModel_ = nullptr;
     QRect normalBounds_;
     // The size the window manager first gave the window maximised, and
-    // whether a report that it is no longer maximised waits for another size.
+    // whether a report that it is no longer maximised, come while the window
+    // still had that size or a frame as large as the screen's free area, waits
+    // for another size.
     QSize maximizedSize_;
     bool restorePending_ = false;
 };

@@ -1,7 +1,9 @@
 // The window around a form: its frame's buttons and resizing follow the
 // border style and icons, and a maximised form fills the screen's free area
 // with or without a window manager.
+#include <qpa/qwindowsysteminterface.h>
 #include <QScreen>
+#include <utility>
 
 #include "QtFixture.h"
 #include "qt/FormBinding.h"
@@ -96,6 +98,42 @@ TEST_F(WindowFrame, APersonsMaximiseAndRestoreReachTheForm) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
     EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal);
+}
+
+// Mutter, maximising a window, reports it as normal for a moment; the size it
+// gave it maximised first can be one from before its frame was counted.
+TEST_F(WindowFrame, AReportOfNormalWhileTheWindowStillFillsTheScreenWaitsForAnotherSize) {
+    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
+    f->SetBounds(40, 30, f->Width(), f->Height());
+    f->Show();
+    QCoreApplication::processEvents();
+    const QRect normal(f->Left(), f->Top(), f->Width(), f->Height());
+    FormWindow* w = windowOf(f);
+    const QRect area = w->screen()->availableGeometry();
+    const QRect framed = area - w->windowHandle()->frameMargins();
+    auto report = [&](Qt::WindowState state, QRect geometry) {
+        QWindowSystemInterface::handleWindowStateChanged(w->windowHandle(), state);
+        QWindowSystemInterface::handleGeometryChange(w->windowHandle(), geometry);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+
+    report(Qt::WindowMaximized, area);
+    // The normal report's place may lag behind the frame.
+    const std::pair<Qt::WindowState, QRect> reports[] = {{Qt::WindowMaximized, framed},
+                                                         {Qt::WindowNoState, framed.translated(0, -30)},
+                                                         {Qt::WindowNoState, framed},
+                                                         {Qt::WindowMaximized, framed}};
+    for (const auto& [state, geometry] : reports) {
+        report(state, geometry);
+        EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized) << state << " at " << geometry.y();
+        EXPECT_EQ(f->ClientWidth(), framed.width()) << "not laid out at the normal size";
+        EXPECT_EQ(w->size(), framed.size());
+    }
+
+    // The person's restore: normal at another size.
+    report(Qt::WindowNoState, QRect(area.topLeft() + QPoint(50, 50), QSize(500, 400)));
+    EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal) << "the bounds from before";
 }
 
 }  // namespace

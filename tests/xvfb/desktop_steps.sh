@@ -432,7 +432,9 @@ start_on_desktop() {
         [ "$colour" = "$main_background" ] && return 0
         sleep 0.25
     done
-    fail "the main window is not painted over the whole screen (at 1250,900: #$colour)"
+    [ -z "$wayland" ] && colour="$colour, the window $(xdotool search --name '^DUVO 2010$' getwindowgeometry | tr -s ' \n' ' ')"
+    cp "$home/main.png" "$home/failed.png"
+    fail "the main window is not painted over the whole screen (at 1250,900: #$colour; screenshot: $home/failed.png)"
 }
 
 end_program() {
