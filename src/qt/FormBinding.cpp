@@ -449,6 +449,7 @@ void FormBinding::applyWindowState() {
 void FormBinding::rememberNormalBounds() {
     TForm* f = form();
     normalBounds_ = QRect(f->Left(), f->Top(), f->Width(), f->Height());
+    normalSize_ = widget_->isVisible() ? widget_->size() : QSize();
 }
 
 void FormBinding::restoreNormalBounds() {
@@ -554,14 +555,18 @@ void FormBinding::stateChangedByUser() {
                          : s.testFlag(Qt::WindowMaximized) ? TWindowState::wsMaximized
                                                            : TWindowState::wsNormal;
     // Mutter reports a window it maximises as normal for a moment, at the size
-    // it first gave it maximised or, under load, before it gave any: while the
-    // window has that size or its frame is as large as the screen's free area
-    // (its place may lag behind), it is restored only when it gets another.
+    // it first gave it maximised, at one whose frame fills the screen's free
+    // area (its place may lag behind) or, under load, before it gave any, at
+    // the program's own: it is restored only when it gets another size. A
+    // window manager restores a window first maximised by the program to that
+    // size of the program's, larger with its frame than the free area, and
+    // one a person sized to fill the screen to the size it had.
     const QSize frame = widget_->frameGeometry().size();
     const QSize area = screenArea().size();
+    const bool fills = frame.width() >= area.width() && frame.height() >= area.height();
     restorePending_ = state == TWindowState::wsNormal && f->WindowState() == TWindowState::wsMaximized &&
-                      (widget_->size() == maximizedSize_ ||
-                       (frame.width() >= area.width() && frame.height() >= area.height()));
+                      (widget_->size() == maximizedSize_ || (fills && widget_->size() != normalSize_ &&
+                                                             (!maximizedSize_.isValid() || frame == area)));
     if (state == f->WindowState() || restorePending_) {
         return;
     }

@@ -126,6 +126,8 @@ private:
     // for another size.
     QSize maximizedSize_;
     bool restorePending_ = false;
+    // The shown window's own size when it was last maximised from normal.
+    QSize normalSize_;
 };
 
 }  // namespace duvo

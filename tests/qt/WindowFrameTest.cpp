@@ -136,5 +136,40 @@ TEST_F(WindowFrame, AReportOfNormalWhileTheWindowStillFillsTheScreenWaitsForAnot
     EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal) << "the bounds from before";
 }
 
+// A window a person sized to fill the screen is restored to that size: its
+// frame fills the screen as when mutter reports it normal for a moment.
+TEST_F(WindowFrame, AWindowSizedToFillTheScreenIsRestoredAtThatSize) {
+    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
+    f->SetBounds(40, 30, f->Width(), f->Height());
+    f->Show();
+    QCoreApplication::processEvents();
+    FormWindow* w = windowOf(f);
+    const QRect area = w->screen()->availableGeometry();
+    const QRect framed = area - w->windowHandle()->frameMargins();
+    auto report = [&](Qt::WindowState state, QRect geometry) {
+        QWindowSystemInterface::handleWindowStateChanged(w->windowHandle(), state);
+        QWindowSystemInterface::handleGeometryChange(w->windowHandle(), geometry);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    };
+
+    report(Qt::WindowNoState, framed);
+    const QRect filling(f->Left(), f->Top(), f->Width(), f->Height());
+    // Maximised and restored by the window manager, at the same size each time.
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        report(Qt::WindowMaximized, framed);
+        EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized) << cycle;
+        report(Qt::WindowNoState, framed);
+        EXPECT_EQ(f->WindowState(), TWindowState::wsNormal) << cycle;
+        EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), filling) << cycle;
+    }
+
+    // Then made smaller by the person: it keeps that size.
+    const QRect smaller(area.topLeft() + QPoint(50, 50), QSize(500, 400));
+    report(Qt::WindowNoState, smaller);
+    EXPECT_EQ(w->size(), smaller.size());
+    EXPECT_EQ(f->ClientWidth(), 500);
+    EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
+}
+
 }  // namespace
 }  // namespace duvo::test

@@ -220,15 +220,21 @@ click_in() {
     sleep 0.5
 }
 
-# click_title NAME (X11): a click on the title bar of the window NAME, which
-# the window manager's frame draws: the program sees no click.
+# click_title NAME [CLICKS] (X11): a click, or CLICKS in a row, on the title
+# bar of the window NAME, which the window manager's frame draws: the program
+# sees no click. Two maximise the window or restore it.
 click_title() {
     local id x y top
     id=$(shown_window "$1") || fail "no window '$1' to click"
     x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
     y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
     top=$(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F', ' '{print $3}')
-    xdotool mousemove $((x + 200)) $((y - top / 2)) click 1
+    xdotool mousemove $((x + 200)) $((y - top / 2)) click --repeat "${2:-1}" --delay 80 1
+}
+
+# size_of NAME (X11): the size of the window NAME's inside ("widthxheight").
+size_of() {
+    xwininfo -id "$(shown_window "$1")" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
 }
 
 # visible NAME X Y: the client point X,Y of the window NAME shows (on
@@ -425,6 +431,11 @@ start_on_desktop() {
         placed_at['^DUVO 2010$']=0
     fi
     on_top '^DUVO 2010$'
+    painted_whole
+}
+
+# painted_whole: the main window, maximised, is painted over the whole screen.
+painted_whole() {
     local colour=""
     for _ in $(seq 1 8); do
         import -window root "$home/main.png"

@@ -8,7 +8,8 @@
 # window, box or dialog closes, the keys go back to the window it was opened
 # from; opening a modal window moves no other window over its opener; a
 # window left open when the window it belonged to closes stays in sight with
-# the keys; the maximised main window is painted whole.
+# the keys; the maximised main window is painted whole, and restored it has
+# its own size again.
 # $1 is the program, $2 the cover tool, $3 the close-request tool, $4 the tool
 # that writes the sizing case the second start opens, $5 the Wayland log
 # reader, $6 the screen locator.
@@ -325,4 +326,16 @@ if applies x11; then
     to_proposal
 fi
 end_program
+
+if applies x11; then
+    start_on_desktop
+    case="the main window restored by a double click on its title: its own size again"
+    click_title '^DUVO 2010$' 2
+    for _ in $(seq 1 20); do
+        [ "$(size_of '^DUVO 2010$')" = 792x538 ] && break
+        sleep 0.25
+    done
+    [ "$(size_of '^DUVO 2010$')" = 792x538 ] || fail "restored at $(size_of '^DUVO 2010$')"
+    end_program
+fi
 echo "[$DUVO_DESKTOP] every window came up whole with the keys, and the keys stayed where the person sees them"
