@@ -564,6 +564,12 @@ void FormBinding::stateChangedByUser() {
     const QSize frame = widget_->frameGeometry().size();
     const QSize area = screenArea().size();
     const bool fills = frame.width() >= area.width() && frame.height() >= area.height();
+    // The maximised size came while the window was reported normal: it is
+    // the one the maximised state comes back with.
+    if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsMaximized &&
+        !maximizedSize_.isValid() && fills) {
+        maximizedSize_ = widget_->size();
+    }
     restorePending_ = state == TWindowState::wsNormal && f->WindowState() == TWindowState::wsMaximized &&
                       (widget_->size() == maximizedSize_ || (fills && widget_->size() != normalSize_ &&
                                                              (!maximizedSize_.isValid() || frame == area)));
