@@ -26,6 +26,11 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// The X connection where the window has a native window on X11.
+xcb_connection_t* connectionOf(const QWindow& window) {
+    return window.handle() && onX11() ? x11Connection() : nullptr;
+}
+
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
@@ -123,7 +128,7 @@ bool managerRuns(xcb_connection_t* connection) {
 // Where no window manager runs, the X focus set directly, as Qt sets it where
 // none ever ran; false where one runs.
 bool focusWithoutManager(QWindow& window) {
-    xcb_connection_t* connection = window.handle() && onX11() ? x11Connection() : nullptr;
+    xcb_connection_t* connection = connectionOf(window);
     if (!connection || managerRuns(connection)) {
         return false;
     }
@@ -137,7 +142,7 @@ bool focusWithoutManager(QWindow& window) {
 
 // _NET_ACTIVE_WINDOW with the source of a direct action of the person.
 bool activateX11(QWindow& window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = connectionOf(window);
     const xcb_atom_t active = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t{XCB_ATOM_NONE};
     if (active == XCB_ATOM_NONE || !managerTakes(connection, active)) {
         return false;
@@ -220,13 +225,13 @@ KeysPlace desktopKeys() {
 }
 
 void activateForPerson(QWindow& window) {
-    if (!focusWithoutManager(window) && (!window.handle() || !onX11() || !activateX11(window))) {
+    if (!focusWithoutManager(window) && !activateX11(window)) {
         window.requestActivate();
     }
 }
 
 void withdrawn(QWindow& window) {
-    xcb_connection_t* connection = window.handle() && onX11() ? x11Connection() : nullptr;
+    xcb_connection_t* connection = connectionOf(window);
     if (connection && !managerRuns(connection)) {
         xcb_delete_property(connection, static_cast<xcb_window_t>(window.winId()),
                             atom(connection, "WM_STATE"));

@@ -21,6 +21,28 @@ protected:
         return f;
     }
     static FormWindow* windowOf(TForm* f) { return dynamic_cast<FormBinding*>(f->view())->window(); }
+    static QRect boundsOf(const TForm* f) { return QRect(f->Left(), f->Top(), f->Width(), f->Height()); }
+
+    // A sizeable form shown normal, whose window manager's reports follow.
+    TForm* shownSizeable() {
+        TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
+        f->SetBounds(40, 30, f->Width(), f->Height());
+        f->Show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    // The window manager reports the window's state, then its geometry.
+    static void report(TForm* f, Qt::WindowState state, QRect geometry) {
+        QWindow* window = windowOf(f)->windowHandle();
+        QWindowSystemInterface::handleWindowStateChanged(window, state);
+        QWindowSystemInterface::handleGeometryChange(window, geometry);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    // The screen's free area less the window's frame.
+    static QRect framedArea(TForm* f) {
+        FormWindow* w = windowOf(f);
+        return w->screen()->availableGeometry() - w->windowHandle()->frameMargins();
+    }
 };
 
 TEST_F(WindowFrame, ButtonsAndResizingFollowTheBorderStyleAndIcons) {
@@ -103,69 +125,53 @@ TEST_F(WindowFrame, APersonsMaximiseAndRestoreReachTheForm) {
 // Mutter, maximising a window, reports it as normal for a moment; the size it
 // gave it maximised first can be one from before its frame was counted.
 TEST_F(WindowFrame, AReportOfNormalWhileTheWindowStillFillsTheScreenWaitsForAnotherSize) {
-    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
-    f->SetBounds(40, 30, f->Width(), f->Height());
-    f->Show();
-    QCoreApplication::processEvents();
-    const QRect normal(f->Left(), f->Top(), f->Width(), f->Height());
+    TForm* f = shownSizeable();
+    const QRect normal = boundsOf(f);
     FormWindow* w = windowOf(f);
     const QRect area = w->screen()->availableGeometry();
-    const QRect framed = area - w->windowHandle()->frameMargins();
-    auto report = [&](Qt::WindowState state, QRect geometry) {
-        QWindowSystemInterface::handleWindowStateChanged(w->windowHandle(), state);
-        QWindowSystemInterface::handleGeometryChange(w->windowHandle(), geometry);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const QRect framed = framedArea(f);
 
-    report(Qt::WindowMaximized, area);
+    report(f, Qt::WindowMaximized, area);
     // The normal report's place may lag behind the frame.
     const std::pair<Qt::WindowState, QRect> reports[] = {{Qt::WindowMaximized, framed},
                                                          {Qt::WindowNoState, framed.translated(0, -30)},
                                                          {Qt::WindowNoState, framed},
                                                          {Qt::WindowMaximized, framed}};
     for (const auto& [state, geometry] : reports) {
-        report(state, geometry);
+        report(f, state, geometry);
         EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized) << state << " at " << geometry.y();
         EXPECT_EQ(f->ClientWidth(), framed.width()) << "not laid out at the normal size";
         EXPECT_EQ(w->size(), framed.size());
     }
 
     // The person's restore: normal at another size.
-    report(Qt::WindowNoState, QRect(area.topLeft() + QPoint(50, 50), QSize(500, 400)));
+    report(f, Qt::WindowNoState, QRect(area.topLeft() + QPoint(50, 50), QSize(500, 400)));
     EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
-    EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), normal) << "the bounds from before";
+    EXPECT_EQ(boundsOf(f), normal) << "the bounds from before";
 }
 
 // A window a person sized to fill the screen is restored to that size: its
 // frame fills the screen as when mutter reports it normal for a moment.
 TEST_F(WindowFrame, AWindowSizedToFillTheScreenIsRestoredAtThatSize) {
-    TForm* f = plainForm(TFormBorderStyle::bsSizeable, {true, true, true, false});
-    f->SetBounds(40, 30, f->Width(), f->Height());
-    f->Show();
-    QCoreApplication::processEvents();
+    TForm* f = shownSizeable();
     FormWindow* w = windowOf(f);
     const QRect area = w->screen()->availableGeometry();
-    const QRect framed = area - w->windowHandle()->frameMargins();
-    auto report = [&](Qt::WindowState state, QRect geometry) {
-        QWindowSystemInterface::handleWindowStateChanged(w->windowHandle(), state);
-        QWindowSystemInterface::handleGeometryChange(w->windowHandle(), geometry);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    };
+    const QRect framed = framedArea(f);
 
-    report(Qt::WindowNoState, framed);
-    const QRect filling(f->Left(), f->Top(), f->Width(), f->Height());
+    report(f, Qt::WindowNoState, framed);
+    const QRect filling = boundsOf(f);
     // Maximised and restored by the window manager, at the same size each time.
     for (int cycle = 0; cycle < 2; ++cycle) {
-        report(Qt::WindowMaximized, framed);
+        report(f, Qt::WindowMaximized, framed);
         EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized) << cycle;
-        report(Qt::WindowNoState, framed);
+        report(f, Qt::WindowNoState, framed);
         EXPECT_EQ(f->WindowState(), TWindowState::wsNormal) << cycle;
-        EXPECT_EQ(QRect(f->Left(), f->Top(), f->Width(), f->Height()), filling) << cycle;
+        EXPECT_EQ(boundsOf(f), filling) << cycle;
     }
 
     // Then made smaller by the person: it keeps that size.
     const QRect smaller(area.topLeft() + QPoint(50, 50), QSize(500, 400));
-    report(Qt::WindowNoState, smaller);
+    report(f, Qt::WindowNoState, smaller);
     EXPECT_EQ(w->size(), smaller.size());
     EXPECT_EQ(f->ClientWidth(), 500);
     EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
