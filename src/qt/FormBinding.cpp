@@ -579,6 +579,8 @@ void FormBinding::stateChangedByUser() {
     SyncScope scope(*this);
     if (state == TWindowState::wsMaximized && f->WindowState() == TWindowState::wsNormal) {
         rememberNormalBounds();
+        // The size it had maximised before the program restored it is not this one's.
+        maximizedSize_ = QSize();
     }
     front_.run([&] { f->SetWindowState(state); });
     if (state == TWindowState::wsNormal) {

@@ -177,5 +177,43 @@ TEST_F(WindowFrame, AWindowSizedToFillTheScreenIsRestoredAtThatSize) {
     EXPECT_EQ(f->WindowState(), TWindowState::wsNormal);
 }
 
+// The size a window had maximised before the program restored it is not the
+// one a person's later maximise brings: mutter's first size (from before its
+// frame was counted) and its report of normal at that size still wait.
+TEST_F(WindowFrame, APersonsMaximiseAfterTheProgramsRestoreWaitsOutAReportOfNormal) {
+    // How the window came to be normal before the person maximises it.
+    enum class Before { NeverMaximised, MaximisedByTheProgram, MaximisedByThePerson };
+    for (Before before :
+         {Before::NeverMaximised, Before::MaximisedByTheProgram, Before::MaximisedByThePerson}) {
+        const int name = static_cast<int>(before);
+        TForm* f = shownSizeable();
+        const QRect normal = boundsOf(f);
+        FormWindow* w = windowOf(f);
+        const QRect shown = w->geometry();
+        const QRect area = w->screen()->availableGeometry();
+        const QRect framed = framedArea(f);
+        if (before == Before::MaximisedByTheProgram) {
+            f->SetWindowState(TWindowState::wsMaximized);
+        }
+        if (before != Before::NeverMaximised) {
+            report(f, Qt::WindowMaximized, framed);
+            f->SetWindowState(TWindowState::wsNormal);
+            // The window manager's restore to the window's own size.
+            QCoreApplication::processEvents();
+            report(f, Qt::WindowNoState, shown);
+        }
+        ASSERT_EQ(boundsOf(f), normal) << name;
+
+        report(f, Qt::WindowMaximized, area);
+        report(f, Qt::WindowNoState, area);
+        EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized) << name;
+        report(f, Qt::WindowMaximized, framed);
+        EXPECT_EQ(w->size(), framed.size()) << name;
+        report(f, Qt::WindowNoState, QRect(area.topLeft() + QPoint(50, 50), QSize(500, 400)));
+        EXPECT_EQ(f->WindowState(), TWindowState::wsNormal) << name;
+        f->Hide();
+    }
+}
+
 }  // namespace
 }  // namespace duvo::test
